@@ -1,0 +1,25 @@
+# Unit tests are the sources in any `tests` folder; each scenario file is a test of its own.
+function(find_tests variable pattern)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+       "engine/${pattern}" "init/${pattern}" "modules/${pattern}" "tools/${pattern}")
+  list(FILTER found INCLUDE REGEX "/tests/[^/]*$")
+  set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+find_tests(unit_tests "*.cpp")
+add_executable(velmo-tests tools/testing/main.cpp ${unit_tests})
+get_property(tested_tools GLOBAL PROPERTY VELMO_TESTED_TOOLS)
+target_link_libraries(velmo-tests PRIVATE velmo_modules ${tested_tools} GTest::gmock)
+target_precompile_headers(velmo-tests PRIVATE ${pch_headers} <gmock/gmock.h> <gtest/gtest.h>)
+
+set(test_environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp:print_suppressions=0")
+
+include(GoogleTest)
+gtest_discover_tests(velmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                     PROPERTIES ENVIRONMENT "${test_environment}")
+
+find_tests(scenarios "*.scenario")
+foreach(scenario IN LISTS scenarios)
+  add_test(NAME "${scenario}" COMMAND velmo-scenario "${PROJECT_SOURCE_DIR}/${scenario}")
+  set_tests_properties("${scenario}" PROPERTIES ENVIRONMENT "${test_environment}")
+endforeach()
