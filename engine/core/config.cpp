@@ -1,0 +1,25 @@
+#include "engine/core/config.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+#include <QFile>
+
+namespace velmo {
+
+std::optional<Config> Config::read(const QString& path)
+{
+    const auto json = files::readJson(path);
+    if (!json) {
+        if (!QFile::exists(path))
+            log::error("Unable to read %s: no such file", path);
+        return std::nullopt;
+    }
+    const Config defaults;
+    return Config{.host = json->value("VELMO_SERVIDOR").toString(defaults.host),
+                  .port = json->value("VELMO_PORTA").toInt(defaults.port),
+                  .siteUrl = json->value("siteUrl").toString(),
+                  .publicKey = json->value("publicKey").toString()};
+}
+
+} // namespace velmo

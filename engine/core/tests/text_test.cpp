@@ -1,0 +1,46 @@
+#include "engine/core/color.h"
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+#include "tools/testing/testing.h"
+
+namespace velmo {
+namespace {
+
+TEST(Format, FollowsPrintf)
+{
+    EXPECT_EQ(format("%s has %d (%i%%)", "Ash", 6, 50), "Ash has 6 (50%)");
+    EXPECT_EQ(format("%d:%02d %03d|%-4s|%4s", 1, 5, -7, "a", "b"), "1:05 -07|a   |   b");
+    EXPECT_EQ(format("%.1f MB %+d %X %s %d", 5.04, 3, 255, 2.5, 2.9), "5.0 MB +3 FF 2.5 2");
+}
+
+TEST(Format, LeavesWhatItCannotFillAsWritten)
+{
+    EXPECT_EQ(format("%s%n %d 100%"), "%s%n %d 100%");
+    EXPECT_EQ(format("%d then %s", "text", "fits"), "%d then fits");
+    EXPECT_EQ(format("%999999999d", 1), "%999999999d");
+    EXPECT_EQ(format("%s %s", "%s", "b"), "%s b");
+}
+
+TEST(Text, CutsByBytesWithoutSplittingACharacter)
+{
+    EXPECT_EQ(cutBytes("Pokémon", 4), "Pok");
+    EXPECT_EQ(cutBytes("Pokémon", 5), "Poké");
+    EXPECT_EQ(cutBytes("😀", 3), "");
+}
+
+TEST(Text, GroupsOnlyTheLeadingDigits)
+{
+    EXPECT_EQ(groupDigits("-1000000.5000", ","), "-1,000,000.5000");
+    EXPECT_EQ(groupDigits("999999", "."), "999.999");
+    EXPECT_EQ(groupDigits("none", "."), "none");
+}
+
+TEST(Color, ReadsAlphaLast)
+{
+    EXPECT_EQ(Color("#ff000080").toQColor().rgba(), 0x80ff0000);
+    EXPECT_EQ(Color("#f5c51855").name(), "#f5c51855");
+    EXPECT_FALSE(Color::parse(u"#12"));
+}
+
+} // namespace
+} // namespace velmo
