@@ -81,6 +81,21 @@ public:
     void addStaticText(const QString& heading, const QString& text, QColor color, Position position);
     void cleanTexts();
 
+    /// The rest of the changes are the session's. An index that the tile does not have changes nothing.
+    void setItems(Position position, std::vector<ItemPtr> items);
+    void insertItem(Position position, size_t index, ItemPtr item);
+    void replaceItem(Position position, size_t index, ItemPtr item);
+    void removeItem(Position position, size_t index);
+    void addCreature(const CreaturePtr& creature, Position position);
+    /// Without a duration the creature jumps.
+    void moveCreature(const CreaturePtr& creature, Position to, Millis start = 0ms, Millis duration = 0ms);
+    void removeCreature(CreatureId id);
+    /// Drops the tiles, with their creatures, for which `isKept` is false.
+    void keepOnly(const std::function<bool(Position)>& isKept);
+    void setAwareRange(QSize tiles) { m_awareRange = tiles; }
+    void setWorldLight(Light light) { m_worldLight = light; }
+    void clear();
+
     Event<Position> tileChanged;
     Event<CreaturePtr> creatureAppeared;
     Event<CreaturePtr> creatureDisappeared;
@@ -99,6 +114,12 @@ public:
     Event<CreaturePtr, int, int, int> iconsChanged;
 
 private:
+    Tile& tileAt(Position position);
+    void leaveTile(const CreaturePtr& creature);
+    /// Whether something at this place keeps the floors from there upwards out of view.
+    bool isCover(Position position) const;
+    void dropExpired();
+
     const Things& m_things;
     Scheduler& m_scheduler;
     std::unordered_map<Position, Tile> m_tiles;
@@ -109,6 +130,7 @@ private:
     std::vector<Missile> m_missiles;
     std::vector<AnimatedText> m_animatedTexts;
     std::vector<StaticText> m_staticTexts;
+    Timer m_expiry;
 };
 
 } // namespace velmo

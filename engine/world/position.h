@@ -6,6 +6,11 @@ namespace velmo {
 
 enum class Direction : quint8 { North, East, South, West, NorthEast, SouthEast, SouthWest, NorthWest, Invalid };
 
+constexpr bool isDiagonal(Direction direction)
+{
+    return direction >= Direction::NorthEast && direction != Direction::Invalid;
+}
+
 /// Floors count downwards: 0 is the highest, 7 the ground, 15 the deepest.
 inline constexpr int FloorHigher = 0;
 inline constexpr int FloorGround = 7;

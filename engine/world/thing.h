@@ -40,6 +40,8 @@ protected:
 
 class Item : public Thing {
 public:
+    static constexpr int AnySubType = -1;
+
     Item(const Things& things, int id, int countOrSubType = 1);
 
     const ThingType& type() const override;
@@ -49,6 +51,7 @@ public:
     int count() const;
     /// The kind of fluid in a fluid container or a splash; otherwise 0.
     int subType() const;
+    bool matches(int id, int subType = AnySubType) const;
 
 private:
     int m_id;

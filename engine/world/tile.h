@@ -23,11 +23,15 @@ struct Tile {
     CreaturePtr topCreature() const;
 
     bool isWalkable(bool ignoreCreatures = false) const;
+    /// Whether a route may cross it; it may still end there.
     bool isPathable() const;
+    bool changesFloor() const;
     /// Whether it hides the floor below it completely.
     bool isOpaque() const;
     /// In units.
     int elevation() const;
+    /// A step onto it takes this percentage of the usual time.
+    int groundCost() const;
 };
 
 } // namespace velmo

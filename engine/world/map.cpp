@@ -1,0 +1,178 @@
+#include "engine/world/map.h"
+
+#include <algorithm>
+
+namespace velmo {
+namespace {
+
+/// Underground, this many floors are seen above and below the camera.
+constexpr int CaveFloorRange = 2;
+
+} // namespace
+
+Map::Map(const Things& things, Scheduler& scheduler) : m_things(things), m_scheduler(scheduler) {}
+
+const Tile* Map::tile(Position position) const
+{
+    const auto found = m_tiles.find(position);
+    return found == m_tiles.end() ? nullptr : &found->second;
+}
+
+CreaturePtr Map::creature(CreatureId id) const
+{
+    const auto found = m_creatures.find(id);
+    return found == m_creatures.end() ? nullptr : found->second;
+}
+
+std::vector<CreaturePtr> Map::spectators(Position center, bool multiFloor) const
+{
+    std::vector<CreaturePtr> found;
+    for (const auto& [id, creature] : m_creatures) {
+        const int below = creature->position.z - center.z;
+        const Position seenAt = creature->position.translated(below, below, -below);
+        if ((multiFloor || below == 0) && seenAt.isInRange(center, m_awareRange.width() / 2, m_awareRange.height() / 2))
+            found.push_back(creature);
+    }
+    std::ranges::sort(found, {}, &Creature::id);
+    return found;
+}
+
+FloorRange Map::visibleFloors(Position camera) const
+{
+    FloorRange floors{FloorHigher, FloorGround};
+    if (camera.z > FloorGround)
+        floors = {std::max(camera.z - CaveFloorRange, FloorGround + 1),
+                  std::min(camera.z + CaveFloorRange, FloorLower)};
+
+    for (int up = 1; camera.z - up >= floors.highest; ++up) {
+        // Both what stands straight above the camera and what the slant draws over it hide it.
+        if (isCover(camera.translated(0, 0, -up)) || isCover(camera.translated(up, up, -up))) {
+            floors.highest = camera.z - up + 1;
+            break;
+        }
+    }
+    return floors;
+}
+
+bool Map::isCover(Position position) const
+{
+    const Tile* above = tile(position);
+    return above
+           && std::ranges::any_of(above->items, [](const ItemPtr& item) { return !item->has(ThingAttr::DontHide); });
+}
+
+Tile& Map::tileAt(Position position)
+{
+    Tile& tile = m_tiles[position];
+    tile.position = position;
+    return tile;
+}
+
+void Map::setItems(Position position, std::vector<ItemPtr> items)
+{
+    Tile& tile = tileAt(position);
+    for (const ItemPtr& item : tile.items)
+        item->position = {};
+    tile.items = std::move(items);
+    for (const ItemPtr& item : tile.items)
+        item->position = position;
+    tileChanged.raise(position);
+}
+
+void Map::insertItem(Position position, size_t index, ItemPtr item)
+{
+    std::vector<ItemPtr> items = tileAt(position).items;
+    if (index > items.size())
+        return;
+    items.insert(items.begin() + ptrdiff_t(index), std::move(item));
+    setItems(position, std::move(items));
+}
+
+void Map::replaceItem(Position position, size_t index, ItemPtr item)
+{
+    std::vector<ItemPtr> items = tileAt(position).items;
+    if (index >= items.size())
+        return;
+    items[index] = std::move(item);
+    setItems(position, std::move(items));
+}
+
+void Map::removeItem(Position position, size_t index)
+{
+    std::vector<ItemPtr> items = tileAt(position).items;
+    if (index >= items.size())
+        return;
+    items.erase(items.begin() + ptrdiff_t(index));
+    setItems(position, std::move(items));
+}
+
+void Map::addCreature(const CreaturePtr& creature, Position position)
+{
+    removeCreature(creature->id());
+    creature->position = position;
+    creature->step = {};
+    m_creatures[creature->id()] = creature;
+    tileAt(position).creatures.push_back(creature);
+
+    creatureAppeared.raise(creature);
+    for (const auto* mark : {&skullChanged, &shieldChanged, &emblemChanged, &typeChanged, &iconChanged})
+        mark->raise(creature);
+}
+
+void Map::moveCreature(const CreaturePtr& creature, Position to, Millis start, Millis duration)
+{
+    const Position from = creature->position;
+    leaveTile(creature);
+    creature->position = to;
+    creature->step = {from, start, duration};
+    tileAt(to).creatures.push_back(creature);
+    creatureMoved.raise(creature, from);
+}
+
+void Map::removeCreature(CreatureId id)
+{
+    const CreaturePtr gone = creature(id);
+    if (!gone)
+        return;
+    leaveTile(gone);
+    m_creatures.erase(id);
+    creatureDisappeared.raise(gone);
+    gone->position = {};
+}
+
+void Map::leaveTile(const CreaturePtr& creature)
+{
+    if (const auto found = m_tiles.find(creature->position); found != m_tiles.end())
+        std::erase(found->second.creatures, creature);
+}
+
+void Map::keepOnly(const std::function<bool(Position)>& isKept)
+{
+    std::vector<CreatureId> gone;
+    for (const auto& [id, creature] : m_creatures) {
+        if (!isKept(creature->position))
+            gone.push_back(id);
+    }
+    std::ranges::sort(gone);
+    for (const CreatureId id : gone)
+        removeCreature(id);
+
+    std::erase_if(m_tiles, [&](const auto& entry) {
+        if (isKept(entry.first))
+            return false;
+        for (const ItemPtr& item : entry.second.items)
+            item->position = {};
+        return true;
+    });
+}
+
+void Map::clear()
+{
+    keepOnly([](Position) { return false; });
+    m_effects.clear();
+    m_missiles.clear();
+    cleanTexts();
+    m_worldLight = {255};
+}
+
+} // namespace velmo
