@@ -4,11 +4,10 @@
 #include "engine/world/thing.h"
 
 #include <map>
-#include <set>
 
 namespace velmo {
 
-class Game;
+class Session;
 
 /// An open container. A large one shows one page of its items at a time.
 struct Container {
@@ -36,14 +35,13 @@ using ContainerPtr = std::shared_ptr<Container>;
 
 class Containers {
 public:
-    Containers(Game& game, const Things& things, Scheduler& scheduler);
+    explicit Containers(Session& session);
 
     /// By id. They are all still there while the handlers of `Game::ended` run.
     const std::map<int, ContainerPtr>& all() const { return m_open; }
     /// Each is null when there is none.
     ContainerPtr find(int id) const;
     ContainerPtr holding(const ThingPtr& thing) const;
-    ItemPtr findItem(int itemId, int subType = Item::AnySubType) const;
 
     /// Asks to open an item, in the place of `previous` if given. Returns the id that it will have, or -1.
     int open(const ThingPtr& item, const ContainerPtr& previous = nullptr);
@@ -61,7 +59,16 @@ public:
     Event<ContainerPtr, int, ItemPtr, ItemPtr> itemUpdated;
 
 private:
+    void listen();
+    int reserveId();
+    void replace(int id, const ContainerPtr& container);
+    void resize(const ContainerPtr& container, int change);
+
+    Session& m_session;
+    Scope m_scope;
     std::map<int, ContainerPtr> m_open;
+    /// The ids asked for and not yet answered, with the time until which they stay taken.
+    std::map<int, Millis> m_reserved;
 };
 
 } // namespace velmo

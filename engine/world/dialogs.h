@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/scope.h"
+#include "engine/core/event.h"
 
 #include <QString>
 
@@ -47,7 +47,7 @@ struct DoorList {
 /// The windows that the server opens, and their answers.
 class Dialogs {
 public:
-    Dialogs(Session& session, Scheduler& scheduler);
+    explicit Dialogs(Session& session);
 
     void answerModalDialog(quint32 id, int button, int choice);
     void editText(quint32 id, const QString& text);
@@ -59,7 +59,6 @@ public:
 
 private:
     Session& m_session;
-    Scope m_scope;
 };
 
 } // namespace velmo

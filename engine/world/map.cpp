@@ -79,31 +79,15 @@ void Map::setItems(Position position, std::vector<ItemPtr> items)
     tileChanged.raise(position);
 }
 
-void Map::insertItem(Position position, size_t index, ItemPtr item)
+void Map::forgetTile(Position position)
 {
-    std::vector<ItemPtr> items = tileAt(position).items;
-    if (index > items.size())
+    const auto found = m_tiles.find(position);
+    if (found == m_tiles.end())
         return;
-    items.insert(items.begin() + ptrdiff_t(index), std::move(item));
-    setItems(position, std::move(items));
-}
-
-void Map::replaceItem(Position position, size_t index, ItemPtr item)
-{
-    std::vector<ItemPtr> items = tileAt(position).items;
-    if (index >= items.size())
-        return;
-    items[index] = std::move(item);
-    setItems(position, std::move(items));
-}
-
-void Map::removeItem(Position position, size_t index)
-{
-    std::vector<ItemPtr> items = tileAt(position).items;
-    if (index >= items.size())
-        return;
-    items.erase(items.begin() + ptrdiff_t(index));
-    setItems(position, std::move(items));
+    for (const ItemPtr& item : std::exchange(found->second.items, {}))
+        item->position = {};
+    if (found->second.creatures.empty())
+        m_tiles.erase(found);
 }
 
 void Map::addCreature(const CreaturePtr& creature, Position position)
@@ -124,7 +108,7 @@ void Map::moveCreature(const CreaturePtr& creature, Position to, Millis start, M
     const Position from = creature->position;
     leaveTile(creature);
     creature->position = to;
-    creature->step = {from, start, duration};
+    creature->step = {from, start, from.isInRange(to, 1, 1) ? duration : 0ms};
     tileAt(to).creatures.push_back(creature);
     creatureMoved.raise(creature, from);
 }
@@ -146,29 +130,12 @@ void Map::leaveTile(const CreaturePtr& creature)
         std::erase(found->second.creatures, creature);
 }
 
-void Map::keepOnly(const std::function<bool(Position)>& isKept)
-{
-    std::vector<CreatureId> gone;
-    for (const auto& [id, creature] : m_creatures) {
-        if (!isKept(creature->position))
-            gone.push_back(id);
-    }
-    std::ranges::sort(gone);
-    for (const CreatureId id : gone)
-        removeCreature(id);
-
-    std::erase_if(m_tiles, [&](const auto& entry) {
-        if (isKept(entry.first))
-            return false;
-        for (const ItemPtr& item : entry.second.items)
-            item->position = {};
-        return true;
-    });
-}
-
 void Map::clear()
 {
-    keepOnly([](Position) { return false; });
+    while (!m_creatures.empty())
+        removeCreature(m_creatures.begin()->first);
+    while (!m_tiles.empty())
+        forgetTile(m_tiles.begin()->first);
     m_effects.clear();
     m_missiles.clear();
     cleanTexts();

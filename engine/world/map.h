@@ -81,17 +81,13 @@ public:
     void addStaticText(const QString& heading, const QString& text, QColor color, Position position);
     void cleanTexts();
 
-    /// The rest of the changes are the session's. An index that the tile does not have changes nothing.
+    /// The rest of the changes are the session's.
     void setItems(Position position, std::vector<ItemPtr> items);
-    void insertItem(Position position, size_t index, ItemPtr item);
-    void replaceItem(Position position, size_t index, ItemPtr item);
-    void removeItem(Position position, size_t index);
+    void forgetTile(Position position);
     void addCreature(const CreaturePtr& creature, Position position);
-    /// Without a duration the creature jumps.
+    /// Without a duration, or further than the next tile, the creature jumps.
     void moveCreature(const CreaturePtr& creature, Position to, Millis start = 0ms, Millis duration = 0ms);
     void removeCreature(CreatureId id);
-    /// Drops the tiles, with their creatures, for which `isKept` is false.
-    void keepOnly(const std::function<bool(Position)>& isKept);
     void setAwareRange(QSize tiles) { m_awareRange = tiles; }
     void setWorldLight(Light light) { m_worldLight = light; }
     void clear();

@@ -7,7 +7,7 @@
 
 namespace velmo {
 
-class Game;
+class Session;
 
 enum class PathFindFlags { None = 0, AllowCreatures = 2 };
 
@@ -15,7 +15,7 @@ enum class PathFindFlags { None = 0, AllowCreatures = 2 };
 /// it, the player is put back.
 class Walker {
 public:
-    Walker(Game& game, Scheduler& scheduler);
+    explicit Walker(Session& session);
 
     /// One step, which ends an auto-walk. Asked for during a step, it follows that one without a gap.
     /// False when it can be neither taken nor queued.
@@ -29,7 +29,7 @@ public:
     /// False, after `autoWalkFailed`, when there is no way.
     bool autoWalk(Position destination);
     void stopAutoWalk();
-    bool isAutoWalking() const;
+    bool isAutoWalking() const { return m_route.has_value(); }
 
     std::optional<Path> findPath(Position from, Position to, int maxTiles,
                                  PathFindFlags flags = PathFindFlags::None) const;
@@ -40,6 +40,55 @@ public:
     Event<Direction> walked;
     Event<Position> autoWalkStarted;
     Event<> autoWalkFailed;
+
+    /// For the session: the server has moved the player, as asked or of its own accord.
+    void onServerMove(Position to, Direction facing, Millis duration);
+
+private:
+    /// The latest call of `walk` or `dashWalk`.
+    struct Request {
+        Direction direction = Direction::Invalid;
+        Millis time{0};
+        size_t maxAhead = 0;
+        bool queued = false;
+        /// It came at the pace of a held key.
+        bool repeated = false;
+    };
+
+    struct Route {
+        Position destination;
+        /// The next step is the last.
+        Path steps;
+        int refusals = 0;
+    };
+
+    bool canAct() const;
+    bool request(Direction direction, size_t maxAhead);
+    bool isReady(size_t maxAhead) const;
+    /// Takes whichever step is due.
+    void proceed();
+    bool takeRequestedStep();
+    void followRoute();
+    bool planRoute();
+    bool isOpen(Direction direction) const;
+    void step(Direction direction);
+    void face(Direction direction);
+    void waitUntil(Millis time);
+    void onRefused(Direction facing);
+    void reset();
+
+    Session& m_session;
+    Scope m_scope;
+    Request m_request;
+    std::optional<Route> m_route;
+    std::optional<Direction> m_turnAfterStep;
+    /// Where the server has the player, and the ends of the steps that it has not answered yet.
+    Position m_confirmed;
+    std::deque<Position> m_ahead;
+    Millis m_stepEnd{0};
+    /// The next step follows the last one at once, and so starts where that ended in time.
+    bool m_chaining = false;
+    Timer m_stepTimer;
 };
 
 } // namespace velmo
