@@ -1,0 +1,149 @@
+#include "engine/render/overlay.h"
+
+#include "engine/render/looks.h"
+#include "engine/render/pictures.h"
+#include "engine/render/shaders.h"
+#include "engine/world/local_player.h"
+
+namespace velmo {
+namespace {
+
+constexpr QSize BarSize{32, 5};
+constexpr QRgb BarFrame = 0xff0a0f18;
+constexpr QRgb ManaColor = 0xff3f8cff;
+constexpr QRgb NpcColor = 0xff66ccff;
+constexpr QRgb White = 0xffffffff;
+
+class Overlay {
+public:
+    Overlay(const SceneInput& input, Quads& quads) : m_in(input), m_view(input.projection), m_quads(quads) {}
+
+    void addInformation(const Creature& creature, QPoint head)
+    {
+        const QRgb color = healthColor(creature.healthPercent).rgb();
+        QRect bar({}, BarSize * m_view.pixelRatio);
+        bar.moveCenter(head - QPoint(0, scaled(7)));
+        const bool hidden = creature.decoration.informationHidden;
+
+        if (m_in.options.healthBars && !hidden) {
+            addBar(bar, creature.healthPercent / 100.0, color);
+            if (m_in.options.manaBar && creature.isLocalPlayer())
+                addManaBar(bar, static_cast<const LocalPlayer&>(creature).stats);
+        }
+        if (m_in.options.names && !hidden && !creature.name.isEmpty()) {
+            const Picture& name = m_in.pictures.text(creature.name);
+            m_quads.push_back({&name, above({head.x(), bar.top()}, name), creature.isNpc() ? NpcColor : color,
+                               m_in.shaders.find(creature.decoration.nameShader)});
+        }
+        addMarks(creature.decoration, {bar.right() + scaled(3), bar.top()});
+    }
+
+    void addSpeech(const StaticText& speech)
+    {
+        const Picture& text =
+            m_in.pictures.text(speech.heading.isEmpty() ? speech.text : speech.heading + '\n' + speech.text);
+        const QPoint corner = m_view.corner(speech.position);
+        if (!m_view.viewport.intersects({corner, QSize(1, 1) * m_view.tileSize}))
+            return;
+        const QPoint bottom = corner + QPoint(m_view.tileSize / 2, -m_view.pixels(6) - scaled(24));
+        m_quads.push_back({&text, above(bottom, text), speech.color.rgb()});
+    }
+
+    void addRisingText(const AnimatedText& rising)
+    {
+        const qreal done = progress(rising, m_in.now);
+        const Picture& text = m_in.pictures.text(rising.text);
+        QRect rect = text.image.rect();
+        rect.moveCenter(m_view.corner(rising.position) + QPoint(m_view.tileSize / 2, m_view.pixels(10 - 36 * done)));
+        QColor color = rising.color;
+        color.setAlphaF(float(std::min(1.0, 4 * (1 - done))));
+        m_quads.push_back({&text, rect, color.rgba()});
+    }
+
+private:
+    int scaled(int pixels) const { return qRound(pixels * m_view.pixelRatio); }
+
+    /// Centred over a point, but kept in view.
+    QRect above(QPoint point, const Picture& picture) const
+    {
+        const QSize size = picture.image.size();
+        const QRect& bounds = m_view.viewport;
+        const int x = std::min(point.x() - size.width() / 2, bounds.x() + bounds.width() - size.width());
+        return {QPoint(std::max(x, bounds.x()), std::max(point.y() - size.height(), bounds.y())), size};
+    }
+
+    void addBar(QRect frame, qreal ratio, QRgb color)
+    {
+        addFill(m_quads, frame, BarFrame);
+        QRect fill = frame.adjusted(scaled(1), scaled(1), -scaled(1), -scaled(1));
+        fill.setWidth(qRound(fill.width() * std::clamp(ratio, 0.0, 1.0)));
+        addFill(m_quads, fill, color);
+    }
+
+    void addManaBar(QRect healthBar, const PlayerStats& stats)
+    {
+        if (stats.maxMana > 0)
+            addBar(healthBar.translated(0, healthBar.height() - scaled(1)), qreal(stats.mana) / stats.maxMana,
+                   ManaColor);
+    }
+
+    void addMarks(const CreatureDecoration& marks, QPoint corner)
+    {
+        const auto place = [&](const Picture& picture) {
+            if (picture.isNull())
+                return;
+            m_quads.push_back({&picture, QRect(corner, picture.image.size()), White});
+            corner.rx() += picture.image.width() + scaled(1);
+        };
+        const auto mark = [&](const QString& path, QRect clip = {}) {
+            if (!path.isEmpty())
+                place(m_in.pictures.icon(path, clip));
+        };
+        mark(marks.skullPicture);
+        mark(marks.emblemPicture);
+        mark(marks.typePicture);
+        mark(marks.iconPicture);
+        mark(marks.iconsPicture, marks.iconsClip);
+        if (!marks.iconsPicture.isEmpty() && marks.iconsCount > 0)
+            place(m_in.pictures.text(QString::number(marks.iconsCount)));
+        // It comes last, so that nothing shifts as it blinks.
+        if (!marks.shieldBlinks || m_in.now % 1000ms < 500ms)
+            mark(marks.shieldPicture);
+    }
+
+    const SceneInput& m_in;
+    const Projection& m_view;
+    Quads& m_quads;
+};
+
+} // namespace
+
+QColor healthColor(int percent)
+{
+    constexpr std::pair<int, QRgb> bands[] = {{92, 0x5fd35f}, {60, 0x9bd35f}, {30, 0xf2c400}, {8, 0xe04848}};
+    for (const auto& [above, color] : bands) {
+        if (percent > above)
+            return color;
+    }
+    return 0xb02828;
+}
+
+void addOverlay(const SceneInput& input, std::span<const NameAnchor> creatures, FloorRange floors, Quads& quads)
+{
+    Overlay overlay(input, quads);
+    for (const NameAnchor& anchor : creatures)
+        overlay.addInformation(*anchor.creature, anchor.point);
+    if (!input.options.texts)
+        return;
+    const auto isSeen = [&](Position position) { return position.z >= floors.highest && position.z <= floors.lowest; };
+    for (const StaticText& speech : input.map.staticTexts()) {
+        if (isSeen(speech.position))
+            overlay.addSpeech(speech);
+    }
+    for (const AnimatedText& rising : input.map.animatedTexts()) {
+        if (rising.position.z == input.projection.camera.z)
+            overlay.addRisingText(rising);
+    }
+}
+
+} // namespace velmo

@@ -1,0 +1,51 @@
+#include "engine/render/programs.h"
+
+#include "engine/core/log.h"
+#include "engine/render/shaders.h"
+
+#include <QOpenGLContext>
+
+namespace velmo {
+
+QOpenGLShaderProgram* Programs::bind(const Shader* shader)
+{
+    if (std::exchange(m_revision, m_shaders.revision()) != m_shaders.revision())
+        m_programs.clear();
+    const auto [entry, isNew] = m_programs.try_emplace(shader);
+    Program& compiled = entry->second;
+    if (isNew)
+        compile(compiled, shader ? *shader : Shader{.name = "plain", .source = m_shaders.plainSource()});
+    if (!compiled.program.isLinked())
+        return shader ? bind(nullptr) : nullptr;
+
+    QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
+    GLenum unit = GL_TEXTURE0;
+    for (const Texture& texture : compiled.textures) {
+        gl.glActiveTexture(++unit);
+        gl.glBindTexture(GL_TEXTURE_2D, texture.id());
+    }
+    gl.glActiveTexture(GL_TEXTURE0);
+    compiled.program.bind();
+    return &compiled.program;
+}
+
+void Programs::compile(Program& target, const Shader& shader) const
+{
+    QOpenGLShaderProgram& program = target.program;
+    program.bindAttributeLocation("a_position", PositionAttribute);
+    program.bindAttributeLocation("a_texCoord", TexCoordAttribute);
+    program.bindAttributeLocation("a_color", ColorAttribute);
+    if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, m_shaders.vertexSource())
+        || !program.addShaderFromSourceCode(QOpenGLShader::Fragment, m_shaders.prelude() + shader.source)
+        || !program.link()) {
+        log::error("Unable to compile the shader '%s': %s", shader.name, program.log().trimmed());
+        return;
+    }
+    program.bind();
+    program.setUniformValue("u_texture1", 1);
+    program.setUniformValue("u_texture2", 2);
+    for (const QImage& image : shader.textures)
+        target.textures.emplace_back(image, GL_LINEAR, GL_REPEAT);
+}
+
+} // namespace velmo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+#include <QOpenGLShaderProgram>
+
+#include <list>
+#include <unordered_map>
+
+namespace velmo {
+
+struct Shader;
+class Shaders;
+
+/// The shaders, compiled for the current context.
+class Programs {
+public:
+    enum Attribute { PositionAttribute, TexCoordAttribute, ColorAttribute };
+
+    explicit Programs(const Shaders& shaders) : m_shaders(shaders) {}
+
+    /// Binds a shader's program and its extra textures; for null, and for one that does not compile, the plain
+    /// program. Null only when that fails too.
+    QOpenGLShaderProgram* bind(const Shader* shader);
+
+private:
+    struct Program {
+        QOpenGLShaderProgram program;
+        std::list<Texture> textures;
+    };
+
+    void compile(Program& target, const Shader& shader) const;
+
+    const Shaders& m_shaders;
+    int m_revision = 0;
+    std::unordered_map<const Shader*, Program> m_programs;
+};
+
+} // namespace velmo

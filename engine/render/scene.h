@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+#include <vector>
+
+namespace velmo {
+
+struct Shader;
+
+struct Quad {
+    const Picture* picture = nullptr;
+    QRect rect;
+    /// Multiplies the picture; not premultiplied.
+    QRgb color = 0xffffffff;
+    const Shader* shader = nullptr;
+    /// It replaces what lies under it, which is quicker than blending.
+    bool opaque = false;
+};
+
+using Quads = std::vector<Quad>;
+
+/// One frame of the map, in the order it is drawn and in device pixels from the view's corner.
+struct Scene {
+    QRect viewport;
+    Quads world;
+    /// A small image that is stretched over `lightRect` and multiplies the world; null in full light.
+    QImage light;
+    QRect lightRect;
+    /// Applied to the lit world.
+    const Shader* shader = nullptr;
+    /// Names, bars and texts.
+    Quads overlay;
+    /// For the shaders.
+    float seconds = 0;
+};
+
+void addFill(Quads& quads, QRect rect, QRgb color);
+void addOutline(Quads& quads, QRect rect, int width, QRgb color);
+
+} // namespace velmo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QOpenGLFunctions>
+
+namespace velmo {
+
+/// A texture of the current context, which has to be current again when it is destroyed.
+class Texture {
+public:
+    Texture(QSize size, GLint filter, GLint wrap = GL_CLAMP_TO_EDGE);
+    Texture(const QImage& image, GLint filter, GLint wrap = GL_CLAMP_TO_EDGE);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    GLuint id() const { return m_id; }
+    QSize size() const { return m_size; }
+    /// Leaves the texture bound.
+    void write(QPoint place, const QImage& image);
+
+private:
+    QOpenGLFunctions& m_gl;
+    QSize m_size;
+    GLuint m_id = 0;
+};
+
+} // namespace velmo
