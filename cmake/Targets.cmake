@@ -15,6 +15,8 @@ function(velmo_sources target folder)
   list(FILTER sources EXCLUDE REGEX "/tests/[^/]*$|/main\\.cpp$")
   target_sources(${target} PRIVATE ${sources})
   velmo_use_qt(${target})
+  # Otherwise moc would not look at a file that was added after its last run.
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
 endfunction()
 
 function(velmo_use_qt target)

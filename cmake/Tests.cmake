@@ -6,10 +6,11 @@ function(find_tests variable pattern)
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-find_tests(unit_tests "*.cpp")
+find_tests(unit_tests "*_test.cpp")
 add_executable(velmo-tests tools/testing/main.cpp ${unit_tests})
 get_property(tested_tools GLOBAL PROPERTY VELMO_TESTED_TOOLS)
 target_link_libraries(velmo-tests PRIVATE velmo_modules ${tested_tools} GTest::gmock)
+set_property(SOURCE tools/testing/main.cpp PROPERTY COMPILE_DEFINITIONS VELMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_precompile_headers(velmo-tests PRIVATE ${pch_headers} <gmock/gmock.h> <gtest/gtest.h>)
 
 set(test_environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp:print_suppressions=0")
@@ -17,6 +18,10 @@ set(test_environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak
 include(GoogleTest)
 gtest_discover_tests(velmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      PROPERTIES ENVIRONMENT "${test_environment}")
+
+# A module whose scenarios need steps of their own keeps them beside those.
+find_tests(steps "*_steps.cpp")
+target_sources(velmo-scenario PRIVATE ${steps})
 
 find_tests(scenarios "*.scenario")
 foreach(scenario IN LISTS scenarios)

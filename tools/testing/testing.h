@@ -15,6 +15,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace velmo {
 
+/// The real path of a file of the source tree.
+QString sourcePath(const QString& path);
+
 /// Collects the warnings and errors that are logged while it lives.
 class LoggedProblems {
 public:
