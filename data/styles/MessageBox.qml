@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+MainWindow {
+    property int kind: 0
+
+    image: "/images/ui/" + ["question", "information", "error", "waiting"][kind]
+    padding: Theme.large
+    implicitWidth: Math.max(300, Math.min(520, Math.ceil(message.implicitWidth) + 34), buttons.width + 32)
+    minimumBodyWidth: buttons.width
+
+    Column {
+        width: parent.width
+        spacing: Theme.large
+
+        Paragraph {
+            id: message
+            objectName: "messageText"
+            width: parent.width
+        }
+
+        RowLayout {
+            id: buttons
+            objectName: "buttons"
+            anchors.right: parent.right
+            spacing: Theme.gap
+        }
+    }
+}

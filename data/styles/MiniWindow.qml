@@ -1,0 +1,122 @@
+import QtQuick
+import Velmo
+
+// A window of the side panels; `velmo::MiniWindow` gives it its behaviour. Its children fill its body.
+Rectangle {
+    id: root
+
+    default property alias contents: body.data
+    property alias title: titleLabel.text
+    property alias image: icon.image
+    // Items for the title bar: before the title, and before the window's own buttons.
+    property alias leadingItems: leading.data
+    property alias titleItems: extras.data
+    property bool closable: true
+    property bool resizable: true
+    property bool opened: true
+    property bool minimized: false
+    property bool locked: false
+    property int contentHeight: 100
+    property int minimumContentHeight: 32
+    property int maximumContentHeight: 2000
+    readonly property int frameHeight: bar.height + 2 * Theme.small + 1
+
+    signal resized
+
+    width: 192
+    height: minimized ? bar.height + 2
+                      : frameHeight + Math.max(minimumContentHeight, Math.min(maximumContentHeight, contentHeight))
+    visible: opened
+    radius: Theme.radius
+    color: Theme.glass
+    border.color: Theme.line
+    Ui.solid: true
+    Ui.content: body
+
+    Rectangle {
+        id: bar
+        objectName: "miniwindowTopBar"
+        x: 1
+        y: 1
+        width: parent.width - 2
+        height: 22
+        radius: root.radius - 1
+        color: Theme.raised
+        Ui.moves: root
+
+        Row {
+            id: leading
+            x: Theme.small + 1
+            anchors.verticalCenter: parent.verticalCenter
+
+            Picture {
+                id: icon
+                width: 14
+                height: 14
+                visible: hasImage
+            }
+        }
+
+        Label {
+            id: titleLabel
+            anchors.left: leading.right
+            anchors.leftMargin: Theme.small
+            width: buttons.x - x - Theme.tiny
+            height: parent.height
+            font.pixelSize: Theme.fontSmall
+            font.weight: Font.DemiBold
+        }
+    }
+
+    Row {
+        id: buttons
+        x: root.width - width - 3
+        anchors.verticalCenter: bar.verticalCenter
+
+        Row {
+            id: extras
+        }
+
+        MiniButton {
+            objectName: "lockButton"
+            text: root.locked ? tr("Unlock") : tr("Lock")
+            image: root.locked ? "/images/ui/locked" : "/images/ui/unlocked"
+        }
+
+        MiniButton {
+            objectName: "minimizeButton"
+            text: root.minimized ? tr("Maximize") : tr("Minimize")
+            image: root.minimized ? "/images/ui/plus" : "/images/ui/minus"
+        }
+
+        MiniButton {
+            objectName: "closeButton"
+            text: tr("Close")
+            image: "/images/ui/close"
+            visible: root.closable
+            Ui.onClicked: root.Ui.close()
+        }
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+        anchors.margins: Theme.small
+        anchors.topMargin: bar.height + 1 + Theme.small
+        visible: !root.minimized
+    }
+
+    ResizeBorder {
+        objectName: "bottomResizeBorder"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.small + 1
+        radius: 2
+        visible: root.resizable && !root.minimized
+        value: body.height
+        minimum: root.minimumContentHeight
+        maximum: root.maximumContentHeight
+        onResized: value => root.contentHeight = value
+        Ui.onDragEnded: root.resized()
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+TextField {
+    echoMode: TextInput.Password
+    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+}

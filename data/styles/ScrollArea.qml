@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmo
+
+// Stacks its children in a column that scrolls. A child takes its width with `width: parent.width`.
+Item {
+    id: root
+
+    default property alias contents: column.data
+    property alias spacing: column.spacing
+    property alias contentY: view.contentY
+    property alias scrollBar: bar
+    readonly property alias contentHeight: view.contentHeight
+    property bool alwaysShowBar: false
+    property bool overflows: false
+
+    function scrollTo(y) {
+        view.contentY = Math.max(0, Math.min(y, view.contentHeight - height))
+    }
+
+    function scrollToEnd() {
+        column.forceLayout()
+        scrollTo(view.contentHeight)
+    }
+
+    function reveal(rect) {
+        column.forceLayout()
+        scrollTo(Math.min(rect.y, Math.max(view.contentY, rect.y + rect.height - height)))
+    }
+
+    // Not a binding: the bar narrows the contents, which may change their height.
+    function checkOverflow() {
+        overflows = view.contentHeight > height + 0.5
+    }
+
+    implicitWidth: 160
+    implicitHeight: 120
+    Ui.content: column
+    Ui.solid: true
+    onHeightChanged: Qt.callLater(checkOverflow)
+    onContentHeightChanged: Qt.callLater(checkOverflow)
+
+    Flickable {
+        id: view
+        anchors.fill: parent
+        contentHeight: column.height
+        interactive: false
+        clip: true
+        Ui.solid: true
+
+        T.ScrollBar.vertical: ScrollBar {
+            id: bar
+            visible: root.overflows || root.alwaysShowBar
+        }
+
+        Column {
+            id: column
+            width: view.width - (root.overflows || root.alwaysShowBar ? bar.width + 1 : 0)
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+TextField {
+    image: "/images/ui/search"
+    placeholderText: "Buscar..."
+}

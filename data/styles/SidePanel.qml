@@ -1,0 +1,56 @@
+import QtQuick
+import Velmo
+
+// A column of mini windows, which scrolls when they are too many. Where it is empty, the mouse goes through.
+Rectangle {
+    id: root
+
+    // Where a dragged window would be put; -1 while none is over the panel.
+    property int dropIndex: -1
+
+    implicitWidth: 200
+    color: "transparent"
+    Ui.content: column
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.alpha(Theme.gold, 0.08)
+        visible: root.dropIndex >= 0
+    }
+
+    Flickable {
+        id: view
+        anchors.fill: parent
+        contentHeight: column.height + 2 * Theme.small
+        interactive: false
+        clip: contentHeight > height
+
+        Column {
+            id: column
+            x: Theme.small
+            y: Theme.small
+            width: root.width - 2 * Theme.small
+            spacing: Theme.small
+        }
+
+        Rectangle {
+            readonly property Item next: column.children[root.dropIndex] ?? null
+
+            x: column.x
+            y: column.y - 3 + (next ? next.y : column.height + column.spacing)
+            width: column.width
+            height: 2
+            color: Theme.gold
+            visible: root.dropIndex >= 0
+        }
+    }
+
+    Rectangle {
+        x: root.width - 3
+        y: view.visibleArea.yPosition * root.height
+        width: 2
+        height: view.visibleArea.heightRatio * root.height
+        color: Theme.quiet
+        visible: view.clip
+    }
+}

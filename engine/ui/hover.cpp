@@ -1,0 +1,71 @@
+#include "engine/ui/hover.h"
+
+#include "engine/ui/cursors.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widget_state.h"
+
+namespace velmo {
+namespace {
+
+constexpr Millis TooltipDelay = 250ms;
+
+void setHovered(const Widget& widget, bool hovered)
+{
+    WidgetState* state = WidgetState::find(widget);
+    if (state && state->hovered != hovered) {
+        state->setProperty("hovered", hovered);
+        runHandler(widget, &WidgetState::onHover, hovered);
+    }
+}
+
+} // namespace
+
+void Hover::moveTo(const Widget& target, QPoint position)
+{
+    m_position = position;
+    std::vector<Widget> hovered;
+    for (QQuickItem* item = target.item(); item; item = item->parentItem())
+        hovered.emplace_back(item);
+    for (const Widget& widget : std::exchange(m_hovered, hovered)) {
+        if (!widget.contains(target))
+            setHovered(widget, false);
+    }
+    for (const Widget& widget : hovered)
+        setHovered(widget, true);
+
+    const WidgetState* state = WidgetState::find(target);
+    m_ui.cursors().setHoverShape(state && target.isEnabled() ? state->cursor : Qt::ArrowCursor);
+
+    const Widget owner =
+        WidgetState::nearest(target, [](const WidgetState& state) { return !state.tooltip.isEmpty(); });
+    if (!owner || owner != m_tooltipOwner) {
+        hideTooltip();
+        m_tooltipOwner = owner;
+        if (owner)
+            m_tooltipTimer = m_ui.scheduler().after(TooltipDelay, [this] { showTooltip(); });
+    }
+}
+
+void Hover::hideTooltip()
+{
+    m_tooltipTimer.cancel();
+    m_tooltip.cancel();
+}
+
+void Hover::showTooltip()
+{
+    if (!m_tooltipOwner.isVisible())
+        return;
+    const Widget tooltip = m_ui.overlay().add("Tooltip", "tooltip");
+    m_tooltip = tooltip.set("pointer", m_position).ownership();
+    const auto refresh = [this, tooltip] {
+        tooltip.setText(m_tooltipOwner.tooltip());
+        if (!m_tooltipOwner.isVisible() || tooltip.text().isEmpty())
+            hideTooltip();
+    };
+    // The owner may change its text, or go, under a pointer that stays where it is.
+    m_tooltipTimer = m_ui.scheduler().every(100ms, refresh);
+    refresh();
+}
+
+} // namespace velmo

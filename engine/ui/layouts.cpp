@@ -1,0 +1,125 @@
+#include "engine/ui/layouts.h"
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/translator.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/popup_menu.h"
+#include "engine/ui/ui.h"
+
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+
+namespace velmo {
+namespace {
+
+QUrl urlOf(const QString& realPath)
+{
+    return realPath.startsWith(u':') ? QUrl("qrc" + realPath) : QUrl::fromLocalFile(realPath);
+}
+
+/// Qt's type registry belongs to the process, and outlives reloads and clients.
+bool isNewRegistration(const QString& name, const QUrl& url)
+{
+    static std::map<QString, QUrl> registered;
+    return std::exchange(registered[name], url) != url;
+}
+
+} // namespace
+
+Layouts::Layouts(Ui& ui) : m_ui(ui)
+{
+    m_engine.rootContext()->setContextObject(this);
+}
+
+Layouts::~Layouts() = default;
+
+void Layouts::importStyle(const QString& path)
+{
+    const QString name = QFileInfo(path).completeBaseName();
+    const QUrl url = urlOf(m_ui.services().resources.resolve(path));
+    m_stockStyles[name] = path;
+    if (isNewRegistration(name, url))
+        qmlRegisterType(url, "Velmo", 1, 0, qPrintable(name));
+}
+
+bool Layouts::importTheme(const QString& path)
+{
+    if (!m_ui.services().resources.exists(path))
+        return false;
+    const QUrl url = urlOf(m_ui.services().resources.resolve(path));
+    if (isNewRegistration("Theme", url))
+        qmlRegisterSingletonType(url, "Velmo", 1, 0, "Theme");
+    return component(path) != nullptr;
+}
+
+void Layouts::clearCache()
+{
+    m_components.clear();
+    m_fileExists.clear();
+    m_engine.collectGarbage();
+    m_engine.trimComponentCache();
+    ++m_generation;
+}
+
+QString Layouts::locate(const QString& style, const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        const QString path = format("%s/%s.qml", folder, style);
+        if (!m_fileExists.contains(path))
+            m_fileExists[path] = m_ui.services().resources.exists(path);
+        if (m_fileExists[path])
+            return path;
+    }
+    return m_stockStyles.contains(style) ? m_stockStyles.at(style) : QString();
+}
+
+QQmlComponent* Layouts::component(const QString& path)
+{
+    auto& component = m_components[path];
+    if (!component) {
+        component = std::make_unique<QQmlComponent>(&m_engine, urlOf(m_ui.services().resources.resolve(path)));
+        if (!component->isReady())
+            log::fault("Unable to load %s: %s", path, component->errorString().simplified());
+    }
+    return component->isReady() ? component.get() : nullptr;
+}
+
+QVariantMap Layouts::colors()
+{
+    return {{"gold", palette::gold.toQColor()},       {"success", palette::success.toQColor()},
+            {"failure", palette::failure.toQColor()}, {"text", palette::text.toQColor()},
+            {"quiet", palette::quiet.toQColor()},     {"hint", palette::hint.toQColor()},
+            {"line", palette::line.toQColor()}};
+}
+
+QUrl Layouts::pictureUrl(const QString& path) const
+{
+    const QString file = m_ui.services().resources.resolvePicture(path);
+    if (file.isEmpty())
+        return {};
+    QUrl url = urlOf(file);
+    url.setQuery(QString::number(m_generation));
+    return url;
+}
+
+QString Layouts::tr(const QString& text) const
+{
+    return m_ui.services().translator(text);
+}
+
+void Layouts::openChoices(QQuickItem* comboBox) const
+{
+    const Widget box(comboBox);
+    PopupMenu menu;
+    const QStringList options = box.get("options").toStringList();
+    for (int index = 0; index < options.size(); ++index)
+        menu.add({.text = options[index],
+                  .action = [box, index] { box.call("choose", {index}); },
+                  .current = index == box.currentIndex()});
+    menu.display(m_ui, box.rect().bottomLeft() + QPoint(0, 3)).set("minimumWidth", box.width());
+}
+
+} // namespace velmo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+#include <QQmlEngine>
+
+#include <map>
+#include <memory>
+
+class QQmlComponent;
+
+namespace velmo {
+
+/// Finds and compiles layout files. Its properties and functions are what every layout can use unqualified.
+class Layouts : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
+
+public:
+    explicit Layouts(Ui& ui);
+    ~Layouts() override;
+
+    void importStyle(const QString& path);
+    bool importTheme(const QString& path);
+    void clearCache();
+
+    /// The resource path of a style's file; empty when there is none.
+    QString locate(const QString& style, const QStringList& folders);
+    /// Null when the file is damaged.
+    QQmlComponent* component(const QString& path);
+
+    static QVariantMap colors();
+    /// The address of the picture at a resource path; empty when there is none.
+    Q_INVOKABLE QUrl pictureUrl(const QString& path) const;
+    Q_INVOKABLE QString tr(const QString& text) const;
+    /// Drops the menu of a combo box.
+    Q_INVOKABLE void openChoices(QQuickItem* comboBox) const;
+
+private:
+    Ui& m_ui;
+    QQmlEngine m_engine;
+    std::map<QString, QString> m_stockStyles;
+    std::map<QString, bool> m_fileExists;
+    std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
+    /// Part of every picture's address, so that Qt's own cache misses after `clearCache`.
+    int m_generation = 0;
+};
+
+} // namespace velmo

@@ -1,0 +1,55 @@
+#include "engine/ui/popup_menu.h"
+
+#include "engine/ui/ui.h"
+
+namespace velmo {
+
+PopupMenu& PopupMenu::add(Option option)
+{
+    m_options.push_back(std::move(option));
+    return *this;
+}
+
+PopupMenu& PopupMenu::addOption(const QString& text, Action action, const QString& shortcut)
+{
+    return add({text, std::move(action), shortcut});
+}
+
+PopupMenu& PopupMenu::addSeparator()
+{
+    return m_options.empty() || m_options.back().text.isEmpty() ? *this : add({});
+}
+
+Widget PopupMenu::display(Ui& ui, QPoint position) const
+{
+    closeAny(ui);
+    if (m_options.empty())
+        return {};
+
+    const Widget menu = ui.overlay().add("PopupMenu", "popupMenu").set("origin", position);
+    for (const Option& option : m_options) {
+        if (option.text.isEmpty()) {
+            if (&option != &m_options.back())
+                menu.add("MenuSeparator");
+            continue;
+        }
+        const Widget row = menu.add("MenuOption").setText(option.text).set("shortcut", option.shortcut);
+        row.setEnabled(option.enabled).setOn(option.current).onClick([menu, action = option.action] {
+            menu.destroy();
+            if (action)
+                action();
+        });
+    }
+    menu["backdrop"].onMousePress([menu](const MouseEvent&) {
+        menu.destroy();
+        return true;
+    });
+    return menu.onEscape([menu] { menu.destroy(); }).layOut().focus();
+}
+
+void PopupMenu::closeAny(Ui& ui)
+{
+    ui.overlay().find("popupMenu").destroy();
+}
+
+} // namespace velmo

@@ -1,0 +1,263 @@
+#include "engine/ui/ui.h"
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/ui/cursors.h"
+#include "engine/ui/focus.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/keys.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/mini_window.h"
+#include "engine/ui/mouse.h"
+#include "engine/ui/virtual_list.h"
+#include "engine/ui/widget_state.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+
+namespace velmo {
+namespace {
+
+void registerTypes()
+{
+    qmlRegisterUncreatableType<WidgetState>("Velmo", 1, 0, "Ui", "Ui is attached to items");
+    qmlRegisterType<VirtualList>("Velmo", 1, 0, "VirtualList");
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+}
+
+/// Gives our routers the input before Qt's own delivery sees it.
+class Window : public QQuickWindow {
+public:
+    explicit Window(Ui& ui) : ui(&ui) {}
+
+    /// Null while the toolkit is being taken down.
+    Ui* ui;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (!ui || !route(*event))
+            return QQuickWindow::event(event);
+        event->setAccepted(event->type() != QEvent::Close);
+        return true;
+    }
+
+private:
+    bool route(QEvent& event)
+    {
+        switch (event.type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return ui->keys().handle(static_cast<QKeyEvent&>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return ui->mouse().handle(static_cast<QMouseEvent&>(event));
+        case QEvent::Wheel:
+            return ui->mouse().handle(static_cast<QWheelEvent&>(event));
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return ui->mouse().handle(static_cast<QTouchEvent&>(event));
+        case QEvent::Enter:
+            return true;
+        case QEvent::Leave:
+            ui->mouse().leave();
+            return true;
+        case QEvent::FocusOut:
+            ui->keys().releaseAll();
+            return false;
+        case QEvent::Close:
+            ui->closing.raise();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+/// In the order in which they can be built; widgets go before the engine that made them.
+struct Ui::Parts {
+    explicit Parts(Ui& ui)
+        : layouts(ui), window(ui), graphics(window), cursors(window), keys(ui.scheduler(), focus), mouse(ui),
+          miniWindows(ui)
+    {}
+
+    Layouts layouts;
+    Window window;
+    Graphics graphics;
+    Cursors cursors;
+    Focus focus;
+    Keys keys;
+    Mouse mouse;
+    MiniWindows miniWindows;
+    QQuickItem root{window.contentItem()};
+    QQuickItem overlay{window.contentItem()};
+    /// Holds destroyed widgets until they are freed, so that their bindings still find a parent.
+    QQuickItem graveyard;
+};
+
+Ui::Ui(const Services& services)
+    : imageSetter([](const Widget& widget, const QString& path) { widget.set("image", path); }), m_services(services)
+{
+    [[maybe_unused]] static const bool registered = (registerTypes(), true);
+    m_parts = std::make_unique<Parts>(*this);
+    m_parts->root.setObjectName("root");
+    m_parts->overlay.setObjectName("overlay");
+
+    Window& window = m_parts->window;
+    window.setColor(Qt::black);
+    const auto fillWindow = [this] {
+        for (QQuickItem* layer : {&m_parts->root, &m_parts->overlay})
+            layer->setSize(m_parts->window.size());
+    };
+    QObject::connect(&window, &QWindow::widthChanged, &m_parts->root, fillWindow);
+    QObject::connect(&window, &QWindow::heightChanged, &m_parts->root, fillWindow);
+    QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, &m_parts->root,
+                     [this] { focus().follow(Widget(m_parts->window.activeFocusItem())); });
+}
+
+Ui::~Ui()
+{
+    mouse().cancel();
+    overlay().clear();
+    root().clear();
+    qDeleteAll(m_parts->graveyard.childItems());
+    m_parts->window.disconnect(&m_parts->root);
+    m_parts->window.ui = nullptr;
+}
+
+Ui* Ui::of(const QQuickItem* item)
+{
+    return item && item->window() ? static_cast<Window*>(item->window())->ui : nullptr;
+}
+
+QWindow& Ui::window() const
+{
+    return m_parts->window;
+}
+
+Keys& Ui::keys() const
+{
+    return m_parts->keys;
+}
+
+Mouse& Ui::mouse() const
+{
+    return m_parts->mouse;
+}
+
+Focus& Ui::focus() const
+{
+    return m_parts->focus;
+}
+
+Cursors& Ui::cursors() const
+{
+    return m_parts->cursors;
+}
+
+Graphics& Ui::graphics() const
+{
+    return m_parts->graphics;
+}
+
+MiniWindows& Ui::miniWindows() const
+{
+    return m_parts->miniWindows;
+}
+
+Widget Ui::root() const
+{
+    return Widget(&m_parts->root);
+}
+
+Widget Ui::overlay() const
+{
+    return Widget(&m_parts->overlay);
+}
+
+void Ui::importStyle(const QString& path)
+{
+    m_parts->layouts.importStyle(path);
+}
+
+bool Ui::importTheme(const QString& path)
+{
+    return m_parts->layouts.importTheme(path);
+}
+
+void Ui::clearCaches()
+{
+    // Only layouts that no widget uses any more can be forgotten.
+    qDeleteAll(m_parts->graveyard.childItems());
+    m_parts->layouts.clearCache();
+    m_services.resources.clearCache();
+}
+
+Widget Ui::create(const QString& style, const Widget& parent, const QStringList& folders)
+{
+    const QString path = m_parts->layouts.locate(style, folders);
+    if (path.isEmpty()) {
+        log::fault("Unable to find %s.qml in %s or among the styles", style, folders.join(", "));
+        return {};
+    }
+    QQmlComponent* component = m_parts->layouts.component(path);
+    const Widget widget = component ? instantiate(*component, parent) : Widget();
+    if (widget)
+        WidgetState::of(widget)->folder = path.section(u'/', 0, -2);
+    return widget;
+}
+
+Widget Ui::instantiate(QQmlComponent& component, const Widget& parent)
+{
+    if (!parent)
+        return {};
+    QQmlContext* context = component.creationContext();
+    QObject* object = component.beginCreate(context ? context : component.engine()->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item) {
+        // Before its bindings first run, so that they can read `parent`.
+        const WidgetState* state = WidgetState::find(parent);
+        QQuickItem* holder = state && state->content ? state->content.data() : parent.item();
+        item->setParent(holder);
+        item->setParentItem(holder);
+    }
+    if (object)
+        component.completeCreate();
+    if (!item) {
+        log::fault("Unable to make a widget of %s: %s", component.url().path(), component.errorString().simplified());
+        delete object;
+    }
+    return Widget(item);
+}
+
+void Ui::destroy(const Widget& widget)
+{
+    const bool hadFocus = widget.hasFocus();
+    QQuickItem* item = widget.item();
+    item->setParentItem(&m_parts->graveyard);
+    item->setParent(&m_parts->graveyard);
+    item->deleteLater();
+    if (hadFocus)
+        focus().restore();
+}
+
+void Ui::settle()
+{
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&m_parts->window, &frame);
+}
+
+QImage Ui::screenshot()
+{
+    return m_parts->window.grabWindow();
+}
+
+} // namespace velmo
