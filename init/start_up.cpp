@@ -1,0 +1,103 @@
+#include "init/start_up.h"
+
+#include "engine/client/client.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/script.h"
+#include "engine/core/settings.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+
+namespace velmo {
+namespace {
+
+constexpr int LastLibrary = 99;
+constexpr int LastClientModule = 499;
+constexpr int LastGameModule = 999;
+constexpr int LastMod = 9999;
+
+void logStep(const char* name)
+{
+    log::info("[velmo] passo: %s", name);
+}
+
+bool addRequiredFolder(Resources& resources, const char* name)
+{
+    if (resources.addSearchPath(resources.workDirectory() + u'/' + name))
+        return true;
+    log::fatal("Unable to add %s directory to the search path.", name);
+    return false;
+}
+
+void loadModules(ModuleLoader& modules)
+{
+    modules.autoLoadModules(LastLibrary);
+    modules.ensureLoaded("gamelib");
+    modules.ensureLoaded("startup");
+
+    modules.autoLoadModules(LastClientModule);
+    modules.ensureLoaded("client");
+
+    modules.autoLoadModules(LastGameModule);
+    if (modules.descriptor("game_interface"))
+        modules.ensureLoaded("game_interface");
+
+    modules.autoLoadModules(LastMod);
+}
+
+} // namespace
+
+void prepareProcess()
+{
+    // Views read the world while they draw, so drawing stays on the one thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QSG_RHI_BACKEND", "opengl");
+    QCoreApplication::setApplicationName(Application::compactName);
+    QCoreApplication::setOrganizationName(Application::organizationName);
+    QCoreApplication::setApplicationVersion(Application::version());
+    log::captureQtMessages();
+}
+
+void openLog(const QString& workDirectory)
+{
+    log::setFile(format("%s/%s.log", workDirectory, Application::compactName));
+    log::info("Operating system: %s", Application::osDescription());
+    log::info("%s %s rev %s (%s) built on %s for arch %s", Application::name, Application::version(),
+              Application::buildRevision(), Application::buildCommit(), Application::buildDate(),
+              Application::buildArchitecture());
+}
+
+bool startUp(Client& client, const QString& writeDirectory)
+{
+    Resources& resources = client.resources();
+    if (!addRequiredFolder(resources, "data") || !addRequiredFolder(resources, "modules"))
+        return false;
+    resources.addSearchPath(resources.workDirectory() + "/mods");
+
+    logStep("write directory");
+    if (!resources.setWriteDirectory(writeDirectory))
+        log::error("Unable to create the write directory %s", writeDirectory);
+    logStep("packages");
+    resources.addPackages();
+    logStep("settings");
+    client.settings().load(resources.writePath("settings.json"));
+    logStep("modules");
+    client.modules().discoverModules();
+    loadModules(client.modules());
+
+    client.script().runStartupScript();
+    return true;
+}
+
+NativeHooks phoneHooks()
+{
+    return {.velmoCelular = [] { return true; },
+            .velmoTeclado = [](bool open, int) { QGuiApplication::inputMethod()->setVisible(open); },
+            .velmoBotaoTeclado = [](bool show) { log::debug("Keyboard button %s", show ? "shown" : "hidden"); },
+            // A desktop gives every touch to the window, so it has no use for the joystick's area.
+            .velmoJoystickArea = [](QRect, bool) {}};
+}
+
+} // namespace velmo
