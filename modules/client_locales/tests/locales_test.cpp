@@ -1,0 +1,41 @@
+#include "client_locales/locales.h"
+#include "tools/scenario/stage.h"
+#include "tools/testing/testing.h"
+
+namespace velmo::locales {
+namespace {
+
+class Translation : public testing::Test {
+protected:
+    scenario::Stage stage{{.offline = true}};
+    Locales& locales = static_cast<Locales&>(*stage.client().modules().find("client_locales"));
+};
+
+TEST_F(Translation, NumbersTakeTheLocalesSeparators)
+{
+    EXPECT_EQ(locales.tr(999999999), "999.999.999");
+    EXPECT_EQ(locales.tr(-123456.75), "-123.456,75");
+    locales.setLocale("en");
+    EXPECT_EQ(locales.tr("7171"), "7,171");
+}
+
+TEST_F(Translation, AServersTextIsNoFormat)
+{
+    locales.installLocale({.name = "pt", .translation = {{"Volume: %d", "Som: %d"}, {"Kept", std::nullopt}}});
+    EXPECT_EQ(locales.tr("Volume: %d", 50), "Som: 50");
+    EXPECT_EQ(locales.tr("Accept"), "Aceitar");
+    EXPECT_EQ(locales.tr("Kept"), "Kept");
+    EXPECT_EQ(locales.tr("%s%n"), "%s%n");
+    EXPECT_EQ(stage.logged().filter("Unable to translate").last(), "Unable to translate: \"%s%n\"");
+}
+
+TEST_F(Translation, EveryLanguageHasEveryText)
+{
+    for (const auto& [name, locale] : locales.getInstalledLocales()) {
+        for (const QString& text : locales.neededTranslations())
+            EXPECT_TRUE(name == u"en" || locale.translation.contains(text)) << qPrintable(name + ": " + text);
+    }
+}
+
+} // namespace
+} // namespace velmo::locales

@@ -1,0 +1,35 @@
+#include "gamelib/gamelib.h"
+
+#include "engine/world/session.h"
+
+VELMO_MODULE(gamelib, velmo::GameLib)
+
+namespace velmo {
+
+void GameLib::init()
+{
+    scope().on(game().extendedMessage,
+               [this](int opcode, const QString& text) { m_channels.onExtendedOpcode(opcode, text); });
+    scope().on(game().textMessage,
+               [this](MessageMode mode, const QString& text) { m_messageModes.onTextMessage(mode, text); });
+    scope().wrap(game().session().unparsed, [this](const auto& next, int code, MessageReader& message) {
+        return onOpcode(code, message) || next(code, message);
+    });
+}
+
+void GameLib::registerOpcode(int code, std::function<void(MessageReader&)> handler)
+{
+    if (!m_rawHandlers.try_emplace(code, std::move(handler)).second)
+        throw std::invalid_argument("Opcode is already taken.");
+}
+
+bool GameLib::onOpcode(int code, MessageReader& message)
+{
+    if (!m_rawHandlers.contains(code))
+        return false;
+    const auto handler = m_rawHandlers.at(code);
+    handler(message);
+    return true;
+}
+
+} // namespace velmo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gamelib/extended_channels.h"
+#include "gamelib/message_modes.h"
+#include "gamelib/module.h"
+
+namespace velmo {
+
+class MessageReader;
+
+/// What the modules share and a reload must not lose. It loads first and stays to the end.
+class GameLib : public Module {
+    Q_OBJECT
+
+public:
+    using Module::Module;
+
+    void init() override;
+
+    ExtendedChannels& channels() { return m_channels; }
+    MessageModeRegistry& messageModes() { return m_messageModes; }
+
+    /// For a message code of the game protocol that the session does not parse. A taken code is refused
+    /// with `std::invalid_argument`.
+    void registerOpcode(int code, std::function<void(MessageReader&)> handler);
+    void unregisterOpcode(int code) { m_rawHandlers.erase(code); }
+
+private:
+    bool onOpcode(int code, MessageReader& message);
+
+    std::map<int, std::function<void(MessageReader&)>> m_rawHandlers;
+    ExtendedChannels m_channels{[this](int opcode, const QString& text) { game().sendExtended(opcode, text); }};
+    MessageModeRegistry m_messageModes;
+};
+
+} // namespace velmo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/client/client.h"
+#include "engine/core/scope.h"
+#include "engine/ui/keys.h"
+#include "engine/ui/message_box.h"
+#include "engine/world/message_mode.h"
+#include "gamelib/channel.h"
+#include "gamelib/feature_window.h"
+
+namespace velmo {
+
+class Module;
+
+/// Makes what a module needs, and owns it: nothing made here outlives the scope.
+class ModuleScope : public Scope {
+public:
+    explicit ModuleScope(Module& module);
+
+    using Scope::own;
+    Widget own(const Widget& widget);
+
+    /// Runs at every game start, and at once when the game is running already.
+    void onGameStart(Action handler, Order order = Order::Back);
+    /// Runs at every game end.
+    void onGameEnd(Action handler, Order order = Order::Back);
+
+    Channel channel(int opcode, Channel::Handler handler) { return channel(opcode, SinglePart, std::move(handler)); }
+    Channel channel(int opcode, Delivery delivery, Channel::Handler handler);
+    /// The server's text messages of one mode.
+    Ticket messageMode(MessageMode mode, std::function<void(MessageMode, const QString&)> handler);
+
+    /// A key of the whole client.
+    Ticket key(const QString& combo, KeyHandler handler, KeyPhase phase = KeyPhase::Down);
+    /// A key that acts while the focus is on `owner` or inside it.
+    Ticket key(const Widget& owner, const QString& combo, KeyHandler handler, KeyPhase phase = KeyPhase::Down);
+
+    /// A widget from a layout in the module's folder, or from a stock style.
+    Widget create(const QString& layout, const Widget& parent);
+    /// A window of the game screen that is built when first needed, wired once by `wire`, and hidden at game end.
+    FeatureWindow window(const QString& layout, std::function<void(const Widget&)> wire);
+
+    Widget box(const MessageBox& box);
+    Widget infoBox(const QString& title, const QString& text, Action onOk = {});
+    Widget errorBox(const QString& title, const QString& text, Action onOk = {});
+    Widget cancelBox(const QString& title, const QString& text, Action onCancel);
+    /// A Yes/No question. It replaces the scope's previous one, and closes at game end.
+    Widget confirm(const QString& title, const QString& text, Action onYes, Action onNo = {});
+
+    /// Offers an interface to the modules that loaded earlier.
+    template<typename Interface>
+    void provide(std::type_identity_t<Interface>& provider)
+    {
+        own(client().provide<Interface>(provider));
+    }
+
+private:
+    Client& client() const;
+
+    Module& m_module;
+    Widget m_question;
+};
+
+} // namespace velmo

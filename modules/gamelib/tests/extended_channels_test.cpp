@@ -1,0 +1,62 @@
+#include "gamelib/extended_channels.h"
+#include "gamelib/message_modes.h"
+#include "tools/testing/testing.h"
+
+namespace velmo {
+namespace {
+
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+class Channels : public testing::Test {
+protected:
+    QStringList sent;
+    QStringList seen;
+    ExtendedChannels channels{[this](int, const QString& text) { sent << text; }};
+};
+
+TEST_F(Channels, ARefusalLeavesTheFirstHandler)
+{
+    const auto refusal = [](const char* text) { return ThrowsMessage<std::invalid_argument>(StrEq(text)); };
+    const auto other = [](const QString&) {};
+    channels.registerExtendedOpcode(89, [this](const QString& text) { seen << text; });
+
+    EXPECT_THAT([&] { channels.registerExtendedOpcode(256, {}); }, refusal("Invalid callback."));
+    EXPECT_THAT([&] { channels.registerExtendedOpcode(-1, other); }, refusal("Invalid opcode. Range: 0-255"));
+    EXPECT_THAT([&] { channels.registerExtendedOpcode(89, other); }, refusal("Opcode is already taken."));
+    EXPECT_THAT([&] { channels.unregisterExtendedOpcode(90); }, refusal("Opcode is not registered."));
+    channels.onExtendedOpcode(89, "mine");
+    channels.onExtendedOpcode(90, "dropped");
+    EXPECT_THAT(seen, ElementsAre("mine"));
+}
+
+TEST_F(Channels, ALongJsonValueTravelsInPieces)
+{
+    const QJsonDocument value(QJsonArray{QString(2 * ExtendedChannels::maxPacketSize - 3, u'x')});
+    channels.sendExtendedJSONOpcode(7, value);
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[2], "E]");
+
+    std::vector<QJsonDocument> received;
+    channels.registerExtendedJSONOpcode(7, [&](const QJsonDocument& document) { received.push_back(document); });
+    for (const QString& piece : QStringList{"E]", "S[", "E{"} + sent)
+        channels.onExtendedOpcode(7, piece);
+    EXPECT_EQ(received, std::vector{value});
+}
+
+TEST(MessageModes, AModeThatNobodyWantsIsLogged)
+{
+    MessageModeRegistry modes;
+    const LoggedProblems problems;
+    int calls = 0;
+    Subscription callback = modes.registerMessageMode(MessageMode::Say, [&](MessageMode, const QString&) { ++calls; });
+    modes.onTextMessage(MessageMode::Say, "heard");
+    callback.cancel();
+    modes.onTextMessage(MessageMode::Say, "100%s");
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(problems.lines, ElementsAre("Unhandled onTextMessage message mode 1: 100%s"));
+}
+
+} // namespace
+} // namespace velmo
