@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/client/client.h"
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
+#include "engine/ui/ui.h"
+#include "tools/script/script_file.h"
+
+#include <QTemporaryDir>
+
+namespace velmo::scenario {
+
+using script::Step;
+
+/// The words after a scenario's name.
+struct Setup {
+    bool offline = false;
+    bool phone = false;
+    bool sandbox = false;
+
+    static Setup read(const Step& head);
+};
+
+/// The real client with all its modules, on manual time and with settings of its own. Unit tests use it too.
+class Stage {
+public:
+    explicit Stage(Setup setup = {});
+    ~Stage();
+
+    Client& client() { return *m_client; }
+    Ui& ui() { return m_client->ui(); }
+    Game& game() { return m_client->game(); }
+    Scheduler& scheduler() { return m_scheduler; }
+    const Setup& setup() const { return m_setup; }
+
+    /// Throws `StepError` when the step fails or causes a fault.
+    void run(const Step& step);
+    /// Steps as text, one a line.
+    void run(const QString& lines);
+
+    /// Handles all that is pending, and lays the windows out.
+    void settle();
+    void wait(Millis duration);
+    /// Ends the client as a user would, and starts another on the same settings.
+    void restart();
+
+    /// What was logged since the start.
+    const QStringList& logged() const { return m_logged; }
+    bool hasExited() const { return m_exited; }
+    const QStringList& openedUrls() const { return m_openedUrls; }
+
+private:
+    void start();
+    void stop();
+    void throwOnFault();
+
+    Setup m_setup;
+    QStringList m_logged;
+    QStringList m_faults;
+    QStringList m_openedUrls;
+    bool m_exited = false;
+    QTemporaryDir m_userDirectory;
+    Scheduler m_scheduler{Scheduler::Time::Manual};
+    Subscription m_logWatch;
+    std::vector<Subscription> m_standIns;
+    std::unique_ptr<Client> m_client;
+};
+
+} // namespace velmo::scenario
