@@ -58,7 +58,7 @@ void Walker::letGo()
     if (m_request.repeated || !m_request.queued)
         m_request = {};
     // Whatever comes next is a new press.
-    m_request.time = -MaxRepeat;
+    m_request.time -= 2 * MaxRepeat;
 }
 
 void Walker::turn(Direction direction)

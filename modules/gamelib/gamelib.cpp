@@ -1,5 +1,9 @@
 #include "gamelib/gamelib.h"
 
+#include "engine/world/features.h"
+#include "gamelib/creature_marks.h"
+#include "gamelib/versions.h"
+
 #include "engine/world/session.h"
 
 VELMO_MODULE(gamelib, velmo::GameLib)
@@ -8,6 +12,8 @@ namespace velmo {
 
 void GameLib::init()
 {
+    game().features().lastSupportedVersion = getSupportedClients().back();
+    decorateCreatures(scope(), game().map());
     scope().on(game().extendedMessage,
                [this](int opcode, const QString& text) { m_channels.onExtendedOpcode(opcode, text); });
     scope().on(game().textMessage,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gamelib/extended_channels.h"
+#include "gamelib/login_keys.h"
+#include "gamelib/login_session.h"
 #include "gamelib/message_modes.h"
 #include "gamelib/module.h"
 
@@ -19,6 +21,8 @@ public:
 
     ExtendedChannels& channels() { return m_channels; }
     MessageModeRegistry& messageModes() { return m_messageModes; }
+    LoginSession& loginSession() { return m_loginSession; }
+    LoginKeys& loginKeys() { return m_loginKeys; }
 
     /// For a message code of the game protocol that the session does not parse. A taken code is refused
     /// with `std::invalid_argument`.
@@ -31,6 +35,8 @@ private:
     std::map<int, std::function<void(MessageReader&)>> m_rawHandlers;
     ExtendedChannels m_channels{[this](int opcode, const QString& text) { game().sendExtended(opcode, text); }};
     MessageModeRegistry m_messageModes;
+    LoginSession m_loginSession;
+    LoginKeys m_loginKeys{game().features(), m_loginSession, client().config().publicKey};
 };
 
 } // namespace velmo

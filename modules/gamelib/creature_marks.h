@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace velmo {
+
+class Map;
+class Scope;
+
+enum NpcIcon {
+    NpcIconNone,
+    NpcIconChat,
+    NpcIconTrade,
+    NpcIconQuest,
+    NpcIconTradeQuest,
+    NpcIconTraveler,
+    NpcIconHireling = 7
+};
+
+struct ShieldImage {
+    QString path;
+    bool blinks = false;
+};
+
+/// Each path is empty for a value that has no picture.
+QString getSkullImagePath(int skull);
+ShieldImage getShieldImagePathAndBlink(int shield);
+QString getEmblemImagePath(int emblem);
+QString getTypeImagePath(int type);
+QString getIconImagePath(int icon);
+/// A strip of icons, side by side.
+QString getIconsImagePath(int category);
+
+int getNextSkullId(int skull);
+
+/// Gives creatures the pictures of their marks, for as long as the scope lasts.
+void decorateCreatures(Scope& scope, Map& map);
+
+} // namespace velmo

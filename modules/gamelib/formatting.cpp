@@ -1,0 +1,60 @@
+#include "gamelib/formatting.h"
+
+#include "engine/core/text.h"
+
+#include <cmath>
+
+namespace velmo {
+
+QString comma_value(const FormatArg& value)
+{
+    return groupDigits(value.text(), ",");
+}
+
+QString formatMoney(qint64 amount, const QString& separator)
+{
+    return groupDigits(QString::number(amount), separator);
+}
+
+QString convertLongGold(qint64 amount, bool shortValue, bool normalized)
+{
+    const qint64 millionsFrom = normalized ? 1'000'000 : shortValue ? 10'000'001 : 1'000'000'000;
+    const qint64 thousandsFrom = normalized ? 10'000 : shortValue ? 1'000'001 : 100'000'000;
+    if (amount >= millionsFrom)
+        return comma_value(amount / 1'000'000) + " kk";
+    if (amount >= thousandsFrom)
+        return comma_value(amount / 1'000) + " k";
+    return comma_value(amount);
+}
+
+QString formatTimeBySeconds(qint64 seconds)
+{
+    return formatTimeByMinutes(seconds / 60);
+}
+
+QString formatTimeByMinutes(qint64 minutes)
+{
+    return format("%02d:%02d", minutes / 60, minutes % 60);
+}
+
+QString short_text(const QString& text, int limit)
+{
+    return byteLength(text) <= limit ? text : cutBytes(text, std::max(limit - 3, 0)) + "...";
+}
+
+QString setStringColor(const QString& text, const QString&)
+{
+    return text;
+}
+
+double cround(double value, double step)
+{
+    return std::floor(value / step) * step;
+}
+
+double roundToTwoDecimalPlaces(double value)
+{
+    return std::floor(value * 100 + 0.5) / 100;
+}
+
+} // namespace velmo

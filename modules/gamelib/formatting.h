@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/format.h"
+
+namespace velmo {
+
+/// A number or a text, with commas between the groups of three of its first run of digits.
+QString comma_value(const FormatArg& value);
+QString formatMoney(qint64 amount, const QString& separator);
+/// With commas, and in " k" or " kk" once it is long; either flag makes that happen sooner.
+QString convertLongGold(qint64 amount, bool shortValue = false, bool normalized = false);
+
+/// "HH:MM"
+QString formatTimeBySeconds(qint64 seconds);
+QString formatTimeByMinutes(qint64 minutes);
+
+/// At most `limit` bytes, ending in "..." when it was cut.
+QString short_text(const QString& text, int limit = 20);
+/// Texts are always plain, so the text comes back unchanged.
+QString setStringColor(const QString& text, const QString& color);
+
+/// Down to a multiple of `step`.
+double cround(double value, double step);
+double roundToTwoDecimalPlaces(double value);
+
+} // namespace velmo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/world/creature.h"
+
+#include <vector>
+
+namespace velmo {
+
+class Game;
+
+bool isPartyLeader(const Creature& player);
+/// The leader included; one who is only invited is not.
+bool isPartyMember(const Creature& player);
+bool isPartySharedExperienceActive(const Creature& player);
+
+bool isMounted(const Creature& player);
+/// These three do nothing without `GamePlayerMounts`.
+void mount(Game& game);
+void dismount(Game& game);
+void toggleMount(Game& game);
+
+/// The matching items of the inventory, in slot order, then those of the open containers.
+std::vector<ItemPtr> getItems(Game& game, int itemId, int subType = Item::AnySubType);
+int getItemsCount(Game& game, int itemId);
+/// The first of `getItems`, or null.
+ItemPtr findPlayerItem(Game& game, int itemId, int subType = Item::AnySubType);
+
+/// Closes every open container of that item; false when there was none.
+bool closeContainerByItemId(Game& game, int itemId);
+
+} // namespace velmo
