@@ -1,0 +1,8 @@
+import QtQuick
+import Velmo
+
+Caption {
+    topPadding: Theme.gap
+    bottomPadding: Theme.small
+    font.pixelSize: Theme.fontSmall
+}
