@@ -1,0 +1,60 @@
+#include "engine/core/scope.h"
+#include "engine/world/map.h"
+#include "engine/world/things.h"
+#include "gamelib/creature_marks.h"
+#include "gamelib/formatting.h"
+#include "tools/testing/testing.h"
+
+namespace velmo {
+namespace {
+
+TEST(CreatureMarks, PicturesFollowTheValuesThatHaveOne)
+{
+    Scheduler scheduler{Scheduler::Time::Manual};
+    const Things things;
+    Map map(things, scheduler);
+    Scope scope(scheduler);
+    decorateCreatures(scope, map);
+
+    const auto creature = std::make_shared<Creature>(things, 1);
+    const CreatureDecoration& shown = creature->decoration;
+    creature->skull = 4;
+    creature->shield = 7;
+    creature->icon = 6;
+    map.addCreature(creature, {1, 1, 7});
+    EXPECT_EQ(shown.shieldPicture, "/images/game/shields/shield_blue_not_shared");
+    EXPECT_TRUE(shown.shieldBlinks);
+    EXPECT_EQ(shown.iconPicture, "");
+
+    creature->skull = 12;
+    map.skullChanged.raise(creature);
+    EXPECT_EQ(shown.skullPicture, "/images/game/skulls/skull_red");
+
+    map.iconsChanged.raise(creature, 5, 1, 0);
+    EXPECT_EQ(shown.nameShader, "Text - Gold Outline");
+    EXPECT_EQ(shown.iconsClip, QRect(44, 0, 11, 11));
+    map.iconsChanged.raise(creature, 5, 2, 0);
+    EXPECT_EQ(shown.nameShader, "Text - Default");
+    creature->kind = CreatureType::Player;
+    map.iconsChanged.raise(creature, 5, 1, 0);
+    EXPECT_EQ(shown.nameShader, "Text - Default");
+}
+
+TEST(Formatting, NumbersAndTextsAtTheirThresholds)
+{
+    const std::pair<QString, const char*> cases[]{
+        {comma_value(-1000000.5), "-1,000,000.5"},
+        {convertLongGold(9'999, false, true), "9,999"},
+        {convertLongGold(1'000'000, true, true), "1 kk"},
+        {convertLongGold(1'000'000, true), "1,000,000"},
+        {convertLongGold(10'000'000, true), "10,000 k"},
+        {convertLongGold(999'999'999), "999,999 k"},
+        {formatTimeBySeconds(3659), "01:00"},
+        {short_text("abcdefghijklmnopé and more"), "abcdefghijklmnop..."},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
+} // namespace
+} // namespace velmo
