@@ -55,9 +55,9 @@ Widget::Self Widget::setVisible(bool visible) const
 {
     if (!*this)
         return *this;
-    state()->shown = visible;
     const bool losesFocus = !visible && hasFocus();
     Focus& focus = ui()->focus();
+    state()->setProperty("shown", visible);
     set("visible", visible);
     if (losesFocus)
         focus.restore();

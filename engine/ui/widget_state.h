@@ -17,6 +17,7 @@ class WidgetState : public QObject {
     Q_PROPERTY(bool isOn MEMBER isOn NOTIFY isOnChanged)
     Q_PROPERTY(bool hovered MEMBER hovered NOTIFY hoveredChanged)
     Q_PROPERTY(bool pressed MEMBER pressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool shown MEMBER shown NOTIFY shownChanged)
     Q_PROPERTY(bool solid MEMBER solid)
     Q_PROPERTY(bool phantom MEMBER phantom)
     Q_PROPERTY(bool control MEMBER control)
@@ -54,6 +55,8 @@ public:
     bool isOn = false;
     bool hovered = false;
     bool pressed = false;
+    /// What `Widget::setVisible` last said, whatever the parents do.
+    bool shown = true;
     /// Stops the mouse even without a handler, as a window's background does.
     bool solid = false;
     bool phantom = false;
@@ -76,7 +79,6 @@ public:
 
     /// Of a layout's root: the folder of its file.
     QString folder;
-    bool shown = true;
     std::map<std::type_index, std::any> attached;
     /// Key bindings and property watches that end with the widget, by what they are for.
     std::map<QByteArray, Subscription> subscriptions;
@@ -102,6 +104,7 @@ Q_SIGNALS:
     void isOnChanged();
     void hoveredChanged();
     void pressedChanged();
+    void shownChanged();
 
     /// For the stock widgets' own behaviour. `dragged` gives the way from where the drag began.
     void clicked();

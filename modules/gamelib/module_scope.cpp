@@ -12,6 +12,11 @@ Client& ModuleScope::client() const
     return m_module.client();
 }
 
+const QString& ModuleScope::folder() const
+{
+    return m_module.descriptor().folder;
+}
+
 Widget ModuleScope::own(const Widget& widget)
 {
     own(widget.ownership());
@@ -61,7 +66,7 @@ Ticket ModuleScope::key(const Widget& owner, const QString& combo, KeyHandler ha
 
 Widget ModuleScope::create(const QString& layout, const Widget& parent)
 {
-    return own(client().ui().create(layout, parent, {m_module.descriptor().folder}));
+    return own(client().ui().create(layout, parent, {folder()}));
 }
 
 FeatureWindow ModuleScope::window(const QString& layout, std::function<void(const Widget&)> wire)

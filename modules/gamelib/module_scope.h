@@ -17,6 +17,9 @@ class ModuleScope : public Scope {
 public:
     explicit ModuleScope(Module& module);
 
+    /// The module's folder, as a resource path.
+    const QString& folder() const;
+
     using Scope::own;
     Widget own(const Widget& widget);
 

@@ -1,0 +1,69 @@
+import QtQuick
+import Velmo
+
+Rectangle {
+    objectName: "topMenu"
+    width: parent.width
+    height: 38
+    color: Qt.rgba(Theme.window.r, Theme.window.g, Theme.window.b, tint.a > 0 ? 0.65 + 0.35 * tint.a : 0)
+    Ui.solid: true
+
+    // The game screen thins the bar out where the map runs under it.
+    property color tint: "white"
+
+    Separator {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        color: Theme.line
+    }
+
+    Row {
+        id: left
+        objectName: "leftButtonsPanel"
+        x: Theme.small
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 1
+    }
+
+    Row {
+        objectName: "pinnedPanel"
+        x: Math.max(left.x + left.width + Theme.small, Math.round((parent.width - width) / 2))
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 1
+        visible: false
+        Component.onCompleted: Ui.shown = false
+    }
+
+    Row {
+        objectName: "rightButtonsPanel"
+        x: parent.width - width - Theme.small
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 1
+    }
+
+    Item {
+        objectName: "storagePanel"
+        visible: false
+    }
+
+    Row {
+        x: Theme.gap
+        y: parent.height
+        spacing: Theme.gap
+
+        OutlinedLabel {
+            objectName: "fpsLabel"
+            text: "FPS: 0"
+            font.pixelSize: Theme.fontTiny
+            visible: false
+        }
+
+        OutlinedLabel {
+            objectName: "pingLabel"
+            text: "Ping: ??"
+            color: Theme.gold
+            font.pixelSize: Theme.fontTiny
+            visible: false
+        }
+    }
+}
