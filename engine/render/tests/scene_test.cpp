@@ -1,0 +1,103 @@
+#include "engine/render/looks.h"
+#include "engine/render/tests/tiny_world.h"
+
+namespace velmo {
+namespace {
+
+using testing::ElementsAre;
+
+class MapScene : public TinyWorld {
+protected:
+    /// The colours that are drawn at a point, from the bottom up.
+    std::vector<QRgb> layersAt(QPoint point)
+    {
+        std::vector<QRgb> colors;
+        for (const Quad& quad : scene().world) {
+            if (quad.rect.contains(point))
+                colors.push_back(quad.picture->image.pixel(0, 0) & quad.color);
+        }
+        return colors;
+    }
+
+    std::vector<QRgb> layersAt(Position position) { return layersAt(middleOf(position)); }
+
+    AttachedEffectPtr spark() { return std::make_shared<AttachedEffect>(AttachedEffect{.id = 7, .category = ThingCategory::Effect, .thingId = Spark}); }
+};
+
+TEST_F(MapScene, ATileIsDrawnFromTheGroundUpAndAnUnknownItemStillShows)
+{
+    lay(Home, {Grass, Arch, Box, 999});
+    map.addEffect(Spark, Home);
+    EXPECT_THAT(layersAt(Home), ElementsAre(GrassColor, BoxColor, UnknownColor, White, ArchColor, SparkColor));
+}
+
+TEST_F(MapScene, AWalkerStaysOverWhatLiesOnTheTileItLeaves)
+{
+    const Position from = Home.translated(3, 0);
+    lay(from, {Grass, Box});
+    map.moveCreature(spawn(2, from), from.translated(-1, 0), scheduler.now(), 400ms);
+    scheduler.advance(50ms);
+    EXPECT_THAT(layersAt(from), ElementsAre(GrassColor, BoxColor, White));
+}
+
+TEST_F(MapScene, ARoofSavesTheGroundUnderItAndHidesTheNameOfWhoeverIsThere)
+{
+    options.healthBars = true;
+    const Position indoors = Home.translated(4, 3);
+    spawn(2, indoors);
+    const size_t twoBars = scene().overlay.size();
+    lay(indoors.translated(1, 1, -1), {Roof});
+    EXPECT_THAT(layersAt(indoors), ElementsAre(White, RoofColor));
+    EXPECT_EQ(scene().overlay.size(), twoBars / 2);
+
+    lay(Home.translated(-2, 0), {});
+    EXPECT_THAT(layersAt(Home.translated(-2, 0)), ElementsAre(qRgb(0, 0, 0)));
+}
+
+TEST_F(MapScene, AnOutfitHasItsColoursAndOnlyItsOwnAddons)
+{
+    Outfit outfit{.type = Person, .head = 94, .feet = 88};
+    const auto pixel = [&](QPoint point) { return outfitPicture(things, outfit, Direction::South, 0).image.pixel(point); };
+    EXPECT_EQ(pixel({32, 20}), outfitColor(94).rgb());
+    EXPECT_EQ(pixel({32, 40}), White);
+    EXPECT_EQ(qAlpha(pixel({2, 2})), 0);
+    outfit.addons = 1;
+    EXPECT_EQ(pixel({2, 2}), outfitColor(88).rgb());
+}
+
+TEST_F(MapScene, AnEffectGoesByItsOwnersFacingAndEndsAfterItsLoops)
+{
+    const AttachedEffectPtr effect = spark();
+    effect->placements[size_t(Direction::North)].onTop = true;
+    effect->placements[size_t(Direction::East)].offset = {TileSize, 0};
+    effect->loop = 3;
+    effect->speed = 2;
+    effects.attach(player, effect);
+    EXPECT_THAT(layersAt(Home), ElementsAre(GrassColor, SparkColor, White));
+    player->direction = Direction::North;
+    EXPECT_THAT(layersAt(Home), ElementsAre(GrassColor, White, SparkColor));
+    player->direction = Direction::SouthEast;
+    EXPECT_THAT(layersAt(Home.translated(-1, 0)), ElementsAre(GrassColor, SparkColor));
+
+    scheduler.advance(299ms);
+    EXPECT_EQ(effects.on(*player).size(), 1);
+    scheduler.advance(1ms);
+    EXPECT_TRUE(effects.on(*player).empty());
+}
+
+TEST_F(MapScene, AnEffectCanHideItsOwnerAndOnlyAPermanentOneOutlastsItsLeaving)
+{
+    const AttachedEffectPtr hiding = spark();
+    hiding->hideOwner = true;
+    const AttachedEffectPtr lasting = spark();
+    lasting->permanent = true;
+    effects.attach(player, hiding);
+    EXPECT_THAT(layersAt(Home), ElementsAre(GrassColor, SparkColor));
+    effects.attach(player, lasting);
+    effects.detachTransient(player);
+    ASSERT_EQ(effects.on(*player).size(), 1);
+    EXPECT_EQ(effects.on(*player).front(), lasting);
+}
+
+} // namespace
+} // namespace velmo
