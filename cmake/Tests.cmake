@@ -16,8 +16,11 @@ target_precompile_headers(velmo-tests PRIVATE ${pch_headers} <gmock/gmock.h> <gt
 set(test_environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp:print_suppressions=0")
 
 include(GoogleTest)
-gtest_discover_tests(velmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+gtest_discover_tests(velmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-*Pixels.*"
                      PROPERTIES ENVIRONMENT "${test_environment}")
+# These draw with real OpenGL, which needs a display.
+add_test(NAME Pixels COMMAND xvfb-run -a "$<TARGET_FILE:velmo-tests>" "--gtest_filter=*Pixels.*")
+set_tests_properties(Pixels PROPERTIES ENVIRONMENT "${test_environment}")
 
 # A module whose scenarios need steps of their own keeps them beside those.
 find_tests(steps "*_steps.cpp")

@@ -5,10 +5,13 @@
 #include "engine/ui/cursors.h"
 #include "engine/ui/focus.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/item_widget.h"
 #include "engine/ui/keys.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/map_view.h"
 #include "engine/ui/mini_window.h"
 #include "engine/ui/mouse.h"
+#include "engine/ui/thing_view.h"
 #include "engine/ui/virtual_list.h"
 #include "engine/ui/widget_state.h"
 
@@ -24,6 +27,9 @@ void registerTypes()
 {
     qmlRegisterUncreatableType<WidgetState>("Velmo", 1, 0, "Ui", "Ui is attached to items");
     qmlRegisterType<VirtualList>("Velmo", 1, 0, "VirtualList");
+    qmlRegisterType<MapView>("Velmo", 1, 0, "MapView");
+    qmlRegisterType<ItemView>("Velmo", 1, 0, "ItemView");
+    qmlRegisterType<CreatureView>("Velmo", 1, 0, "CreatureView");
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }
 
@@ -85,7 +91,7 @@ private:
 /// In the order in which they can be built; widgets go before the engine that made them.
 struct Ui::Parts {
     explicit Parts(Ui& ui)
-        : layouts(ui), window(ui), graphics(window), cursors(window), keys(ui.scheduler(), focus), mouse(ui),
+        : layouts(ui), window(ui), graphics(window, ui.services()), cursors(window), keys(ui.scheduler(), focus), mouse(ui),
           miniWindows(ui)
     {}
 
@@ -97,6 +103,7 @@ struct Ui::Parts {
     Keys keys;
     Mouse mouse;
     MiniWindows miniWindows;
+    ItemBehaviour itemBehaviour;
     QQuickItem root{window.contentItem()};
     QQuickItem overlay{window.contentItem()};
     /// Holds destroyed widgets until they are freed, so that their bindings still find a parent.
@@ -171,6 +178,11 @@ Graphics& Ui::graphics() const
 MiniWindows& Ui::miniWindows() const
 {
     return m_parts->miniWindows;
+}
+
+ItemBehaviour& Ui::itemBehaviour() const
+{
+    return m_parts->itemBehaviour;
 }
 
 Widget Ui::root() const

@@ -24,6 +24,7 @@ class Scheduler;
 class Settings;
 class Things;
 class Translator;
+struct ItemBehaviour;
 
 /// The window with its widgets, and the input that reaches them.
 class Ui {
@@ -54,6 +55,7 @@ public:
     Cursors& cursors() const;
     Graphics& graphics() const;
     MiniWindows& miniWindows() const;
+    ItemBehaviour& itemBehaviour() const;
 
     /// Fills the window and holds everything else.
     Widget root() const;

@@ -101,8 +101,8 @@ private:
              .sprites = {sprite(White, Body), sprite(White, {0, 0, 8, 8}), sprite(0xffffff00, {16, 16, 32, 16}), sprite(0xff0000ff, {0, 0, 8, 8})}},
             {.category = ThingCategory::Effect, .id = Spark, .name = "spark", .phases = 2, .phaseDuration = 100ms, .sprites = {sprite(SparkColor), sprite(SparkColor)}},
         }};
-        files::replace(m_folder.filePath("types"), assets::encodeTypes(table));
-        files::replace(m_folder.filePath("sprites"), assets::encodeSpriteIndex(entries) + pixels);
+        files::writeAtomically(m_folder.filePath("types"), assets::encodeTypes(table));
+        files::writeAtomically(m_folder.filePath("sprites"), assets::encodeSpriteIndex(entries) + pixels);
         EXPECT_TRUE(things.loadTypes(m_folder.filePath("types")) && things.loadSprites(m_folder.filePath("sprites")));
     }
 

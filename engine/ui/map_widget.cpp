@@ -1,0 +1,60 @@
+#include "engine/ui/map_widget.h"
+
+#include "engine/ui/map_view.h"
+
+namespace velmo {
+namespace {
+
+MapView::State* viewOf(const Widget& widget)
+{
+    const auto* view = qobject_cast<MapView*>(widget.item());
+    return view ? view->state() : nullptr;
+}
+
+} // namespace
+
+MapGeometry* MapWidget::geometry() const
+{
+    MapView::State* view = viewOf(*this);
+    return view ? &view->geometry : nullptr;
+}
+
+const MapOptions* MapWidget::options() const
+{
+    return writableOptions();
+}
+
+MapOptions* MapWidget::writableOptions() const
+{
+    MapView::State* view = viewOf(*this);
+    return view ? &view->options : nullptr;
+}
+
+Position MapWidget::positionAt(QPoint point) const
+{
+    return geometry() ? geometry()->positionAt(item()->mapFromScene(point)) : Position{};
+}
+
+const Tile* MapWidget::tileAt(QPoint point) const
+{
+    return geometry() ? geometry()->tileAt(item()->mapFromScene(point)) : nullptr;
+}
+
+Position MapWidget::cameraPosition() const
+{
+    return geometry() ? geometry()->cameraPosition() : Position{};
+}
+
+Subscription MapWidget::onFrame(std::function<void(const MapGeometry&)> handler) const
+{
+    MapView::State* view = viewOf(*this);
+    return view ? view->frame.subscribe(std::move(handler)) : Subscription();
+}
+
+Scene MapWidget::scene() const
+{
+    MapView::State* view = viewOf(*this);
+    return view ? view->scene() : Scene();
+}
+
+} // namespace velmo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/map_geometry.h"
+#include "engine/render/scene_builder.h"
+#include "engine/ui/widget.h"
+
+namespace velmo {
+
+/// A handle on a `MapView`. Like any handle it does nothing when dead; its pointers are then null.
+class MapWidget : public Widget {
+public:
+    MapWidget() = default;
+    explicit MapWidget(const Widget& widget) : Widget(widget) {}
+
+    /// The zoom, the camera, and where tiles and creatures are, in the widget's own coordinates.
+    MapGeometry* geometry() const;
+    const MapOptions* options() const;
+
+    /// These two take a point in the window, as mouse events give it.
+    Position positionAt(QPoint point) const;
+    const Tile* tileAt(QPoint point) const;
+    Position cameraPosition() const;
+
+    void setDrawNames(bool draw) const { setOption(&MapOptions::names, draw); }
+    void setDrawHealthBars(bool draw) const { setOption(&MapOptions::healthBars, draw); }
+    void setDrawManaBar(bool draw) const { setOption(&MapOptions::manaBar, draw); }
+    void setDrawTexts(bool draw) const { setOption(&MapOptions::texts, draw); }
+    void setDrawLights(bool draw) const { setOption(&MapOptions::lights, draw); }
+    /// 0 to 1.
+    void setMinimumAmbientLight(qreal light) const { setOption(&MapOptions::minimumAmbientLight, light); }
+    /// An unknown name draws the map plainly.
+    void setShader(const QString& name) const { setOption(&MapOptions::shader, name); }
+
+    /// Runs before each frame while the map is visible and online, with the geometry of exactly that frame: the
+    /// place to move widgets that stay with creatures.
+    Subscription onFrame(std::function<void(const MapGeometry&)> handler) const;
+    /// Builds what the next frame would draw, on any backend.
+    Scene scene() const;
+
+private:
+    MapOptions* writableOptions() const;
+
+    template<typename Value>
+    void setOption(Value MapOptions::*option, const Value& value) const
+    {
+        if (MapOptions* options = writableOptions())
+            options->*option = value;
+    }
+};
+
+} // namespace velmo
