@@ -26,15 +26,18 @@ struct Graphics::Parts {
     QObject receiver;
 };
 
-Graphics::Graphics(QQuickWindow& window, const Ui::Services& services) : m_window(window), m_parts(std::make_unique<Parts>(services))
+Graphics::Graphics(QQuickWindow& window, const Ui::Services& services)
+    : m_window(window), m_parts(std::make_unique<Parts>(services))
 {
     QObject* receiver = &m_parts->receiver;
-    QObject::connect(&window, &QQuickWindow::afterRendering, receiver, [this] { readNames(); }, Qt::SingleShotConnection);
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, receiver, [this] { readNames(); }, Qt::SingleShotConnection);
     QObject::connect(&window, &QQuickWindow::frameSwapped, receiver, [this] { ++m_frames; });
 
     Scope& scope = m_parts->scope;
     scope.every(1s, [this] { countFrames(); });
-    scope.on(services.game.map().creatureDisappeared, [this](const CreaturePtr& creature) { attachedEffects().detachTransient(creature); });
+    scope.on(services.game.map().creatureDisappeared,
+             [this](const CreaturePtr& creature) { attachedEffects().detachTransient(creature); });
     scope.on(services.game.ended, [this] { attachedEffects().forgetOwners(); });
 }
 

@@ -20,7 +20,10 @@ class MapNode : public QSGRenderNode {
 public:
     explicit MapNode(std::weak_ptr<MapView::State> view) : m_view(std::move(view)) {}
 
-    StateFlags changedStates() const override { return BlendState | ScissorState | StencilState | DepthState | ViewportState; }
+    StateFlags changedStates() const override
+    {
+        return BlendState | ScissorState | StencilState | DepthState | ViewportState;
+    }
     void releaseResources() override { m_renderer.reset(); }
 
     void render(const RenderState* state) override
@@ -48,7 +51,8 @@ private:
 } // namespace
 
 MapView::State::State(Ui& ui)
-    : ui(ui), geometry(ui.services().game.map(), ui.scheduler()), pictures(ui.services().things, ui.services().resources)
+    : ui(ui), geometry(ui.services().game.map(), ui.scheduler()),
+      pictures(ui.services().things, ui.services().resources)
 {}
 
 Scene MapView::State::scene()
@@ -118,7 +122,8 @@ void MapView::scheduleFrame()
     const auto period = limit > 0 ? 1000.0ms / limit : 0.0ms;
     const Millis now = m_state->frameTime;
     m_nextFrame = std::clamp<decltype(m_nextFrame)>(m_nextFrame + period, now, now + period);
-    m_timer = m_state->ui.scheduler().after(std::max(std::chrono::round<Millis>(m_nextFrame) - now, 1ms), [this] { requestFrame(); });
+    m_timer = m_state->ui.scheduler().after(std::max(std::chrono::round<Millis>(m_nextFrame) - now, 1ms),
+                                            [this] { requestFrame(); });
 }
 
 QSGNode* MapView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)

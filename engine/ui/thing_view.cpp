@@ -114,7 +114,9 @@ void ItemView::paintThing(QPainter& painter, Ui& ui, Pictures& pictures)
     const ThingType& type = typeOrUnknown(pictures.things(), ThingCategory::Item, m_itemId);
     const int countOrSubType = type.has(ThingAttr::Stackable) ? m_count : item()->subType();
     const Frame frame = itemFrame(type, countOrSubType, {}, ui.scheduler().now());
-    const auto picture = [&](int phase) -> const Picture& { return pictures.frame(type, {.x = frame.x, .phase = phase}); };
+    const auto picture = [&](int phase) -> const Picture& {
+        return pictures.frame(type, {.x = frame.x, .phase = phase});
+    };
     drawFitted(painter, {quadOf(picture(frame.phase))}, boundsOf(type.phases, picture));
     if (type.phases > 1)
         repaintAfter(ui, type.phaseDuration);

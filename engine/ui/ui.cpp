@@ -91,8 +91,8 @@ private:
 /// In the order in which they can be built; widgets go before the engine that made them.
 struct Ui::Parts {
     explicit Parts(Ui& ui)
-        : layouts(ui), window(ui), graphics(window, ui.services()), cursors(window), keys(ui.scheduler(), focus), mouse(ui),
-          miniWindows(ui)
+        : layouts(ui), window(ui), graphics(window, ui.services()), cursors(window), keys(ui.scheduler(), focus),
+          mouse(ui), miniWindows(ui)
     {}
 
     Layouts layouts;

@@ -27,7 +27,9 @@ constexpr LifeBarBand LifeBarColors[] = {
 
 Color lifeBarColor(int percent)
 {
-    return std::ranges::find_if(LifeBarColors, [&](const auto& band) { return std::max(percent, 0) > band.percentAbove; })->color;
+    return std::ranges::find_if(LifeBarColors,
+                                [&](const auto& band) { return std::max(percent, 0) > band.percentAbove; })
+        ->color;
 }
 
 UICreatureButton UICreatureButton::around(Widget widget)

@@ -21,7 +21,11 @@ protected:
 
     std::vector<QRgb> layersAt(Position position) { return layersAt(middleOf(position)); }
 
-    AttachedEffectPtr spark() { return std::make_shared<AttachedEffect>(AttachedEffect{.id = 7, .category = ThingCategory::Effect, .thingId = Spark}); }
+    AttachedEffectPtr spark()
+    {
+        return std::make_shared<AttachedEffect>(
+            AttachedEffect{.id = 7, .category = ThingCategory::Effect, .thingId = Spark});
+    }
 };
 
 TEST_F(MapScene, ATileIsDrawnFromTheGroundUpAndAnUnknownItemStillShows)
@@ -57,7 +61,9 @@ TEST_F(MapScene, ARoofSavesTheGroundUnderItAndHidesTheNameOfWhoeverIsThere)
 TEST_F(MapScene, AnOutfitHasItsColoursAndOnlyItsOwnAddons)
 {
     Outfit outfit{.type = Person, .head = 94, .feet = 88};
-    const auto pixel = [&](QPoint point) { return outfitPicture(things, outfit, Direction::South, 0).image.pixel(point); };
+    const auto pixel = [&](QPoint point) {
+        return outfitPicture(things, outfit, Direction::South, 0).image.pixel(point);
+    };
     EXPECT_EQ(pixel({32, 20}), outfitColor(94).rgb());
     EXPECT_EQ(pixel({32, 40}), White);
     EXPECT_EQ(qAlpha(pixel({2, 2})), 0);

@@ -20,8 +20,9 @@ namespace velmo {
 class TinyWorld : public testing::Test {
 protected:
     enum Id { Grass = 1, Roof, Box, Arch, Lamp, Unknown, Person = 1, Spark = 1 };
-    static constexpr QRgb GrassColor = 0xff00c800, RoofColor = 0xffc80000, BoxColor = 0xff804000, ArchColor = 0xff808080,
-                          UnknownColor = 0xffff00ff, SparkColor = 0xffffff00, White = 0xffffffff;
+    static constexpr QRgb GrassColor = 0xff00c800, RoofColor = 0xffc80000, BoxColor = 0xff804000,
+                          ArchColor = 0xff808080, UnknownColor = 0xffff00ff, SparkColor = 0xffffff00,
+                          White = 0xffffffff;
     static constexpr Position Home{100, 100, FloorGround};
     /// What a person covers of its tile.
     static constexpr QRect Body{16, 16, 32, 32};
@@ -54,7 +55,10 @@ protected:
         return creature;
     }
 
-    Scene scene() { return buildScene({map, pictures, shaders, effects, options, geometry.projection(), scheduler.now()}); }
+    Scene scene()
+    {
+        return buildScene({map, pictures, shaders, effects, options, geometry.projection(), scheduler.now()});
+    }
     QPoint middleOf(Position position) const { return geometry.tileRect(position).center().toPoint(); }
 
     Scheduler scheduler{Scheduler::Time::Manual};
@@ -82,25 +86,39 @@ private:
             return SpriteId(entries.size());
         };
         const auto item = [](int id, SpriteId picture, std::initializer_list<ThingAttr> attributes = {}) {
-            ThingType type{.category = ThingCategory::Item, .id = id, .name = id == Unknown ? "unknown" : QString::number(id), .sprites = {picture}};
+            ThingType type{.category = ThingCategory::Item,
+                           .id = id,
+                           .name = id == Unknown ? "unknown" : QString::number(id),
+                           .sprites = {picture}};
             for (const ThingAttr attribute : attributes)
                 type.attributes.set(size_t(attribute));
             return type;
         };
         ThingType lamp = item(Lamp, sprite(White, {30, 0, 4, 4}), {ThingAttr::Light});
         lamp.light = {2, White};
-        const assets::TypeTable table{.types = {
-            item(Grass, sprite(GrassColor), {ThingAttr::Ground, ThingAttr::FullGround}),
-            item(Roof, sprite(RoofColor), {ThingAttr::Ground, ThingAttr::FullGround}),
-            item(Box, sprite(BoxColor)),
-            item(Arch, sprite(ArchColor), {ThingAttr::OnTop}),
-            lamp,
-            item(Unknown, sprite(UnknownColor)),
-            // The upper half of the body takes the head's colour; the addon lies in the corner.
-            {.category = ThingCategory::Creature, .id = Person, .name = "person", .patternsY = 2, .layers = 2,
-             .sprites = {sprite(White, Body), sprite(White, {0, 0, 8, 8}), sprite(0xffffff00, {16, 16, 32, 16}), sprite(0xff0000ff, {0, 0, 8, 8})}},
-            {.category = ThingCategory::Effect, .id = Spark, .name = "spark", .phases = 2, .phaseDuration = 100ms, .sprites = {sprite(SparkColor), sprite(SparkColor)}},
-        }};
+        const assets::TypeTable table{
+            .types = {
+                item(Grass, sprite(GrassColor), {ThingAttr::Ground, ThingAttr::FullGround}),
+                item(Roof, sprite(RoofColor), {ThingAttr::Ground, ThingAttr::FullGround}),
+                item(Box, sprite(BoxColor)),
+                item(Arch, sprite(ArchColor), {ThingAttr::OnTop}),
+                lamp,
+                item(Unknown, sprite(UnknownColor)),
+                // The upper half of the body takes the head's colour; the addon lies in the corner.
+                {.category = ThingCategory::Creature,
+                 .id = Person,
+                 .name = "person",
+                 .patternsY = 2,
+                 .layers = 2,
+                 .sprites = {sprite(White, Body), sprite(White, {0, 0, 8, 8}), sprite(0xffffff00, {16, 16, 32, 16}),
+                             sprite(0xff0000ff, {0, 0, 8, 8})}},
+                {.category = ThingCategory::Effect,
+                 .id = Spark,
+                 .name = "spark",
+                 .phases = 2,
+                 .phaseDuration = 100ms,
+                 .sprites = {sprite(SparkColor), sprite(SparkColor)}},
+            }};
         files::writeAtomically(m_folder.filePath("types"), assets::encodeTypes(table));
         files::writeAtomically(m_folder.filePath("sprites"), assets::encodeSpriteIndex(entries) + pixels);
         EXPECT_TRUE(things.loadTypes(m_folder.filePath("types")) && things.loadSprites(m_folder.filePath("sprites")));

@@ -1,0 +1,146 @@
+#include "game_interface/game_interface.h"
+
+#include "client_background/background.h"
+#include "engine/core/application.h"
+#include "engine/ui/mouse.h"
+#include "engine/world/containers.h"
+#include "engine/world/features.h"
+#include "gamelib/creature_button.h"
+#include "gamelib/gamelib.h"
+
+VELMO_MODULE(game_interface, velmo::screen::GameInterface)
+
+namespace velmo::screen {
+
+void GameInterface::init()
+{
+    buildPanels();
+    scope().provide<GameScreen>(*this);
+    getShowTopMenuButton().onClick([this] { call("client_topmenu", "toggle"); });
+
+    m_viewModes.init();
+    m_walkKeys.init();
+    bindKeys();
+
+    scope().on(
+        game().loginAdvice, [this](const QString& message) { scope().infoBox(tr("For Your Information"), message); },
+        Order::Front);
+    scope().onGameEnd(
+        [this] {
+            setupViewMode(ViewModes::FullScreen);
+            hide();
+        },
+        Order::Front);
+    scope().onGameStart([this] { onGameStart(); }, Order::Front);
+}
+
+void GameInterface::buildPanels()
+{
+    const Widget root = scope().create("gameinterface", ui().root()).hide().lower();
+    m_panels = {.root = root,
+                .map = MapWidget(root["gameMapPanel"]),
+                .left = root["gameLeftPanel"],
+                .right = root["gameRightPanel"],
+                .bottom = root["gameBottomPanel"],
+                .splitter = root["bottomSplitter"]};
+
+    const Widget left = m_panels.left.hide();
+    left.onChange("switchedOn", [left] { left.setVisible(left.isOn()); });
+    scope().own(left.watch("visible", [this] { onLeftPanelHidden(); }));
+}
+
+void GameInterface::onLeftPanelHidden()
+{
+    // It also goes out of sight with the whole screen, which moves nothing.
+    if (m_panels.left.isShown() || !game().isOnline())
+        return;
+    for (const Widget& child : m_panels.left.children())
+        child.setParent(m_panels.right);
+}
+
+void GameInterface::bindKeys()
+{
+    const Widget& root = m_panels.root;
+    scope().key(
+        root, "Escape", [this] { game().cancelAttackAndFollow(); }, KeyPhase::Press);
+    scope().key(
+        root, "Ctrl+=", [this] { map().geometry()->zoomIn(); }, KeyPhase::Press);
+    scope().key(
+        root, "Ctrl+-", [this] { map().geometry()->zoomOut(); }, KeyPhase::Press);
+    scope().key(root, "Ctrl+Q", [this] { tryLogout(false); });
+    scope().key(root, "Ctrl+.", [this] { nextViewMode(); });
+    scope().key(root, "Ctrl+W", [this] {
+        game().map().cleanTexts();
+        call("game_textmessage", "clearMessages");
+    });
+
+    scope().key("Ctrl+F", [this] { toggleDex(); });
+    scope().key("Ctrl+E", [this] { toggleEvolve(); });
+    scope().key("Ctrl+I", [this] { openBag(); });
+    scope().key("PageUp", [this] { game().talk("!up"); });
+    scope().key("PageDown", [this] { game().talk("!down"); });
+    scope().wrap(ui().mouse().pressed, [this](const auto& next, const MouseEvent& event) {
+        if (event.button != Qt::MiddleButton)
+            return next(event);
+        toggleOrder();
+        return true;
+    });
+}
+
+void GameInterface::openBag()
+{
+    const auto player = game().localPlayer();
+    if (const ItemPtr bag = player ? player->inventoryItem(InventorySlotBack) : nullptr)
+        game().containers().open(bag);
+}
+
+void GameInterface::onGameStart()
+{
+    show();
+    game().features().set(GameMagicEffectU16);
+    game().features().set(GameForceFirstAutoWalkStep, !lib().loginKeys().isOfficialOrmund());
+}
+
+void GameInterface::show()
+{
+    m_closeRequest = scope().wrap(client().application().closeRequested, [this](const auto&) { return tryExit(); });
+    module<background::Background>().hide();
+    m_panels.root.show().focus();
+    map().geometry()->follow(game().localPlayer());
+    m_viewModes.enterGame();
+    m_logoutButton.setTooltip(tr("Logout"));
+}
+
+void GameInterface::hide()
+{
+    m_closeRequest.cancel();
+    m_logoutButton.setTooltip(tr("Exit"));
+    m_logout.closeBoxes();
+    m_picker.cancel();
+    m_panels.root.hide();
+    module<background::Background>().show();
+}
+
+void GameInterface::pickTargetFor(int slot)
+{
+    m_picker.startChooseItem([this, slot](const MouseEvent& event) {
+        const auto player = game().localPlayer();
+        const ItemPtr tool = player ? player->inventoryItem(slot) : nullptr;
+        const ThingPtr target = toolTargetAt(event);
+        if (tool && target && (event.button == Qt::LeftButton || event.button == Qt::MiddleButton))
+            game().useInventoryItemWith(tool->id(), target);
+    });
+}
+
+ThingPtr GameInterface::toolTargetAt(const MouseEvent& event) const
+{
+    if (event.target != map())
+        return UICreatureButton::around(event.target).getCreature();
+    const Tile* tile = map().tileAt(event.position);
+    if (!tile)
+        return nullptr;
+    const ThingPtr loose = tile->topMoveThing();
+    return loose && loose->asItem() ? loose : tile->topCreature();
+}
+
+} // namespace velmo::screen

@@ -1,0 +1,84 @@
+import QtQuick
+import Velmo
+
+Item {
+    id: root
+    objectName: "gameRootPanel"
+
+    // The map fills the window and the panels lie over it; otherwise it gets the room that they leave.
+    property bool overlaid: false
+    property Item topBar
+    readonly property int barHeight: topBar && topBar.visible ? topBar.height : 0
+    readonly property int topInset: overlaid ? barHeight : 0
+
+    anchors.fill: parent
+    anchors.topMargin: overlaid ? 0 : barHeight
+    Ui.focusable: true
+    Ui.keyRepeat: 200
+
+    component Side: SidePanel {
+        anchors.top: parent.top
+        anchors.topMargin: root.topInset
+        anchors.bottom: parent.bottom
+        color: root.overlaid ? "transparent" : Theme.window
+    }
+
+    MapView {
+        objectName: "gameMapPanel"
+        anchors.fill: parent
+        anchors.leftMargin: root.overlaid ? 0 : bottomPanel.x
+        anchors.rightMargin: root.overlaid ? 0 : bottomPanel.anchors.rightMargin
+        anchors.bottomMargin: root.overlaid ? 0 : bottomPanel.height
+        Ui.solid: true
+
+        IconButton {
+            objectName: "showTopMenuButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.tiny
+            z: 1
+            width: 44
+            height: 20
+            iconSize: 14
+            visible: false
+            image: "/game_interface/images/show_top_menu"
+            text: tr("Show Top Menu")
+        }
+    }
+
+    Rectangle {
+        id: bottomPanel
+        objectName: "gameBottomPanel"
+        anchors.left: parent.left
+        anchors.leftMargin: leftPanel.visible ? leftPanel.width : 0
+        anchors.right: parent.right
+        anchors.rightMargin: rightPanel.visible ? rightPanel.width : 0
+        anchors.bottom: parent.bottom
+        height: splitter.anchors.bottomMargin
+        color: !root.overlaid ? Theme.window : children.length > 0 ? Theme.alpha(Theme.window, 0.2) : "transparent"
+    }
+
+    Splitter {
+        id: splitter
+        objectName: "bottomSplitter"
+        anchors.leftMargin: bottomPanel.anchors.leftMargin
+        anchors.rightMargin: bottomPanel.anchors.rightMargin
+        anchors.bottomMargin: 150
+    }
+
+    Side {
+        id: leftPanel
+        objectName: "gameLeftPanel"
+
+        readonly property bool switchedOn: Ui.isOn
+
+        anchors.left: parent.left
+    }
+
+    Side {
+        id: rightPanel
+        objectName: "gameRightPanel"
+        anchors.right: parent.right
+    }
+
+    Item { objectName: "mouseGrabber" }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/map_widget.h"
+
+namespace velmo::screen {
+
+/// The fixed widgets of the game screen.
+struct Panels {
+    Widget root;
+    MapWidget map;
+    Widget left;
+    Widget right;
+    Widget bottom;
+    Widget splitter;
+};
+
+} // namespace velmo::screen
