@@ -51,6 +51,14 @@ double Entry::number(const QString& key, double fallback) const
     return m_values[key].toDouble(fallback);
 }
 
+int Entry::bounded(const QString& key, int fallback, int least, int most) const
+{
+    const double value = number(key, fallback);
+    if (value < least || value > most)
+        fail(QString("\"%1\" is a number from %2 to %3").arg(key).arg(least).arg(most));
+    return qRound(value);
+}
+
 QColor Entry::color(const QString& key, const QColor& fallback) const
 {
     return has(key) ? blame([&] { return parseColor(text(key)); }) : fallback;

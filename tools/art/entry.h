@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <map>
 #include <stdexcept>
 
 namespace velmo::art {
@@ -15,6 +16,18 @@ struct Error : std::runtime_error {
 
 /// "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour's name.
 QColor parseColor(const QString& text);
+
+/// The value of `name` in a table; `what` names the table's kind in the error.
+template<typename Value>
+const Value& lookUp(const std::map<QString, Value>& table, const QString& name, const QString& what)
+{
+    if (const auto found = table.find(name); found != table.end())
+        return found->second;
+    QStringList known;
+    for (const auto& row : table)
+        known << row.first;
+    throw Error("unknown " + what + " \"" + name + "\" (known: " + known.join(u' ') + ')');
+}
 
 /// One object of a manifest. Its errors say where it stands.
 class Entry {
@@ -47,6 +60,9 @@ public:
     double number(const QString& key, double fallback = 0) const;
     int integer(const QString& key, int fallback = 0) const { return qRound(number(key, fallback)); }
     QColor color(const QString& key, const QColor& fallback) const;
+    QStringList words(const QString& key) const { return text(key).split(u' ', Qt::SkipEmptyParts); }
+    /// A whole number that must lie in the range.
+    int bounded(const QString& key, int fallback, int least, int most) const;
 
 private:
     QString m_place;

@@ -1,4 +1,6 @@
 #include "tools/art/pictures/pictures.h"
+#include "tools/art/things/asset_files.h"
+#include "tools/art/things/catalog.h"
 #include "tools/art/workspace.h"
 
 #include <QCommandLineParser>
@@ -21,7 +23,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Draws Velmo's pictures and asset files from manifests (docs/assets.md).");
     parser.addHelpOption();
-    parser.addPositionalArgument("job", "pictures");
+    parser.addPositionalArgument("job", "pictures or things");
     parser.addPositionalArgument("manifests", "What to draw.", "manifest...");
     parser.addOptions({{"source", "The root of the source tree.", "folder"},
                        {"icons", "The icon set's SVG files.", "folder"},
@@ -38,6 +40,8 @@ int main(int argc, char** argv)
         if (job == "pictures") {
             for (const QString& manifest : manifests)
                 generatePictures(workspace, manifest);
+        } else if (job == "things") {
+            writeAssetFiles(workspace, Catalog(workspace, manifests));
         } else {
             parser.showHelp(2);
         }

@@ -17,21 +17,14 @@ QImage blankImage(QSize size)
     return image;
 }
 
-QColor mix(const QColor& from, const QColor& to, double amount)
-{
-    const auto between = [amount](int a, int b) { return qRound(a + (b - a) * amount); };
-    return {between(from.red(), to.red()), between(from.green(), to.green()), between(from.blue(), to.blue()),
-            from.alpha()};
-}
-
 QColor lit(const QColor& color, double amount)
 {
-    return mix(color, QColor(0xfffdf0), amount);
+    return faded(lit(color.rgb(), amount), color.alphaF());
 }
 
 QColor shaded(const QColor& color, double amount)
 {
-    return mix(color, QColor(0x14102c), amount);
+    return faded(shaded(color.rgb(), amount), color.alphaF());
 }
 
 QColor faded(QColor color, double opacity)
@@ -47,6 +40,18 @@ QImage silhouette(QImage image, const QColor& color)
     painter.fillRect(image.rect(), color);
     painter.end();
     return image;
+}
+
+QImage trimmed(const QImage& image)
+{
+    QRect used;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                used |= QRect(x, y, 1, 1);
+        }
+    }
+    return image.copy(used);
 }
 
 QImage outlined(const QImage& image, const QColor& color, double width)
@@ -66,7 +71,10 @@ QImage outlined(const QImage& image, const QColor& color, double width)
 
 void drawSvg(QPainter& painter, QByteArray svg, const QRectF& box, const QColor& color, Qt::AspectRatioMode aspect)
 {
-    QSvgRenderer renderer(svg.replace("currentColor", color.name().toLatin1()));
+    svg.replace("currentColor", color.name().toLatin1());
+    svg.replace("lightColor", lit(color, .4).name().toLatin1());
+    svg.replace("darkColor", shaded(color, .3).name().toLatin1());
+    QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         throw Error("damaged SVG");
     QRectF target({}, renderer.viewBoxF().size().scaled(box.size(), aspect));

@@ -2,6 +2,8 @@
 
 #include "tools/art/paint.h"
 #include "tools/art/pictures/plates.h"
+#include "tools/art/things/catalog.h"
+#include "tools/art/things/species.h"
 #include "tools/art/workspace.h"
 
 #include <QBuffer>
@@ -12,6 +14,8 @@ namespace velmo::art {
 namespace {
 
 constexpr int LargestSide = 4096;
+constexpr std::array Motifs{"glyph", "text", "svg", "item", "creature"};
+constexpr char EachSpecies[] = "{species}";
 constexpr QColor TextColor(0xdc, 0xe8, 0xf5);
 constexpr QColor PlateColor(0x2b, 0x4a, 0x75);
 
@@ -37,7 +41,8 @@ public:
 
     QImage draw(const Entry& entry)
     {
-        entry.allowOnly("style size glyph text svg strip color ink outline padding radius rotate opacity badge");
+        entry.allowOnly(
+            "style size glyph text svg item creature strip color ink outline padding radius rotate opacity badge");
         return entry.has("strip") ? strip(entry) : entry.blame([&] { return single(entry); });
     }
 
@@ -74,8 +79,8 @@ private:
             const QImage mark = motif(entry, entry.color("ink", Qt::white), round ? .23 : .2);
             painter.drawImage(0, std::max(1, shorterSide(size) / 32), silhouette(mark, faded(shaded(color, .8), .6)));
             painter.drawImage(0, 0, mark);
-        } else if (style == "glyph" || style == "svg") {
-            if (!entry.has("glyph") && !entry.has("text") && !entry.has("svg"))
+        } else if (QStringList{"glyph", "svg", "item", "creature"}.contains(style)) {
+            if (std::ranges::none_of(Motifs, [&](const char* key) { return entry.has(key); }))
                 entry.fail("nothing to draw");
             painter.drawImage(0, 0, motif(entry, entry.color("color", TextColor), entry.has("outline") ? .09 : 0));
         } else {
@@ -105,6 +110,10 @@ private:
         box.moveCenter({});
         if (entry.has("svg"))
             drawSvg(painter, m_workspace.read(m_folder.filePath(entry.text("svg"))), box, color, Qt::IgnoreAspectRatio);
+        else if (entry.has("item"))
+            drawThing(painter, ThingCategory::Item, entry.text("item"), box);
+        else if (entry.has("creature"))
+            drawThing(painter, ThingCategory::Creature, entry.text("creature"), box);
         else if (entry.has("text"))
             drawCaption(painter, entry.text("text"), box, color);
         else if (entry.has("glyph"))
@@ -115,8 +124,17 @@ private:
         return outlined(image, entry.color("outline", {}), std::max(1.0, shorterSide(size) / 24.0));
     }
 
+    void drawThing(QPainter& painter, ThingCategory category, const QString& name, const QRectF& box)
+    {
+        if (!m_catalog)
+            m_catalog.emplace(m_workspace, Catalog::manifestsOf(m_workspace));
+        const QImage image = m_catalog->find(category, name).portrait(box.size().toSize());
+        painter.drawImage(box.center() - QPointF(image.width(), image.height()) / 2, image);
+    }
+
     Workspace& m_workspace;
     QDir m_folder;
+    std::optional<Catalog> m_catalog;
 };
 
 QByteArray encoded(const QImage& image)
@@ -125,6 +143,19 @@ QByteArray encoded(const QImage& image)
     QBuffer buffer;
     image.save(&buffer, "png", QuickCompression);
     return buffer.data();
+}
+
+void drawEachSpecies(Workspace& workspace, Illustrator& illustrator, const QString& pattern, const Entry& entry)
+{
+    QJsonObject shared = entry.values();
+    shared.remove("upTo");
+    for (const Entry& row : readSpecies(workspace)) {
+        if (entry.has("upTo") && row.integer("number") > entry.integer("upTo"))
+            continue;
+        const QString name = row.text("name");
+        const QImage image = illustrator.draw(entry.child(name, QJsonObject{{"creature", name}}, shared));
+        workspace.write(QString(pattern).replace(EachSpecies, name) + ".png", encoded(image));
+    }
 }
 
 } // namespace
@@ -137,7 +168,10 @@ void generatePictures(Workspace& workspace, const QString& manifestPath)
     const QJsonObject images = manifest["images"].toObject();
     for (const QString& name : images.keys()) {
         const Entry entry = manifest.child(name, images[name], manifest["defaults"].toObject());
-        workspace.write(name + ".png", encoded(illustrator.draw(entry)));
+        if (name.contains(EachSpecies))
+            drawEachSpecies(workspace, illustrator, name, entry);
+        else
+            workspace.write(name + ".png", encoded(illustrator.draw(entry)));
     }
 }
 
