@@ -156,14 +156,11 @@ void TopMenu::toggle()
     m_bar.setVisible(show);
     velmoFecharMenu();
 
-    const auto hang = [&](const Widget& panel) {
-        panel.anchor(Edge::Top, show ? m_bar : ui().root(), show ? Edge::Bottom : Edge::Top);
-    };
-    hang(module<background::Background>().getBackground());
-    if (const auto* screen = service<GameScreen>()) {
-        hang(screen->getRootPanel());
+    const Widget background = module<background::Background>().getBackground();
+    background.anchor(Edge::Top, show ? m_bar : ui().root(), show ? Edge::Bottom : Edge::Top);
+    // The game screen's layout makes room for the bar by itself, in the way that suits its view mode.
+    if (const auto* screen = service<GameScreen>())
         screen->getShowTopMenuButton().setVisible(!show);
-    }
 }
 
 void TopMenu::setPingVisible(bool visible)

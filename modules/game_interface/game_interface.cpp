@@ -1,6 +1,7 @@
 #include "game_interface/game_interface.h"
 
 #include "client_background/background.h"
+#include "client_topmenu/topmenu.h"
 #include "engine/core/application.h"
 #include "engine/ui/mouse.h"
 #include "engine/world/containers.h"
@@ -16,7 +17,9 @@ void GameInterface::init()
 {
     buildPanels();
     scope().provide<GameScreen>(*this);
-    getShowTopMenuButton().onClick([this] { call("client_topmenu", "toggle"); });
+    auto& topMenu = module<topmenu::TopMenu>();
+    m_logoutButton = topMenu.addLeftButton(scope(), {"logoutButton", tr("Exit"), "/images/topbuttons/logout", [this] { tryLogout(); }, true});
+    getShowTopMenuButton().setVisible(!topMenu.getTopMenu().isShown()).onClick([&topMenu] { topMenu.toggle(); });
 
     m_viewModes.init();
     m_walkKeys.init();
@@ -43,6 +46,11 @@ void GameInterface::buildPanels()
                 .right = root["gameRightPanel"],
                 .bottom = root["gameBottomPanel"],
                 .splitter = root["bottomSplitter"]};
+
+    const Widget bar = module<topmenu::TopMenu>().getTopMenu();
+    const Action makeRoom = [root, bar] { root.set("barHeight", bar.isVisible() ? bar.height() : 0); };
+    scope().own(bar.watch("visible", makeRoom));
+    makeRoom();
 
     const Widget left = m_panels.left.hide();
     left.onChange("switchedOn", [left] { left.setVisible(left.isOn()); });

@@ -7,8 +7,7 @@ Item {
 
     // The map fills the window and the panels lie over it; otherwise it gets the room that they leave.
     property bool overlaid: false
-    property Item topBar
-    readonly property int barHeight: topBar && topBar.visible ? topBar.height : 0
+    property int barHeight: 0
     readonly property int topInset: overlaid ? barHeight : 0
 
     anchors.fill: parent

@@ -1,5 +1,6 @@
 #include "game_interface/view_modes.h"
 
+#include "client_topmenu/topmenu.h"
 #include "gamelib/module.h"
 
 namespace velmo::screen {
@@ -66,6 +67,7 @@ void ViewModes::setup(int mode)
 void ViewModes::overlayPanels(bool overlaid)
 {
     m_panels.root.set("overlaid", overlaid);
+    m_module.module<topmenu::TopMenu>().getTopMenu().set("tint", Color(overlaid ? "#ffffffB3" : "white"));
     m_panels.left.setOn(
         overlaid || m_module.call("client_options", "getOption", {"showLeftPanel"}).value_or(QVariant()).toBool());
     if (overlaid) {
