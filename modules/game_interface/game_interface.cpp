@@ -18,7 +18,8 @@ void GameInterface::init()
     buildPanels();
     scope().provide<GameScreen>(*this);
     auto& topMenu = module<topmenu::TopMenu>();
-    m_logoutButton = topMenu.addLeftButton(scope(), {"logoutButton", tr("Exit"), "/images/topbuttons/logout", [this] { tryLogout(); }, true});
+    m_logoutButton = topMenu.addLeftButton(
+        scope(), {"logoutButton", tr("Exit"), "/images/topbuttons/logout", [this] { tryLogout(); }, true});
     getShowTopMenuButton().setVisible(!topMenu.getTopMenu().isShown()).onClick([&topMenu] { topMenu.toggle(); });
 
     m_viewModes.init();
