@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 
 #include <QFile>
+#include <QJsonDocument>
 
 namespace velmo {
 
@@ -20,6 +21,13 @@ std::optional<Config> Config::read(const QString& path)
                   .port = json->value("VELMO_PORTA").toInt(defaults.port),
                   .siteUrl = json->value("siteUrl").toString(),
                   .publicKey = json->value("publicKey").toString()};
+}
+
+bool Config::write(const QString& path) const
+{
+    const QJsonObject json{
+        {"VELMO_SERVIDOR", host}, {"VELMO_PORTA", port}, {"siteUrl", siteUrl}, {"publicKey", publicKey}};
+    return files::writeAtomically(path, QJsonDocument(json).toJson());
 }
 
 } // namespace velmo

@@ -21,6 +21,7 @@ struct Config {
 
     /// Nothing when the file is missing or damaged; the log says which.
     static std::optional<Config> read(const QString& path);
+    bool write(const QString& path) const;
 };
 
 } // namespace velmo

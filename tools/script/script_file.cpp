@@ -78,6 +78,14 @@ qint64 Step::number(size_t index) const
     return *number;
 }
 
+QStringList Step::texts(size_t first) const
+{
+    QStringList all;
+    for (size_t index = first; has(index); ++index)
+        all << text(index);
+    return all;
+}
+
 QString Step::where() const
 {
     return format("%s:%d: %s", file, line, source);

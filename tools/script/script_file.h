@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
-#include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <vector>
@@ -31,6 +31,12 @@ struct Step {
     QString text(size_t index) const;
     qint64 number(size_t index) const;
     int integer(size_t index) const { return static_cast<int>(number(index)); }
+
+    /// For an argument that may be left out.
+    QString text(size_t index, const QString& fallback) const { return has(index) ? text(index) : fallback; }
+    int integer(size_t index, int fallback) const { return has(index) ? integer(index) : fallback; }
+    /// The arguments from `first` on.
+    QStringList texts(size_t first) const;
 
     /// "file:line: source"
     QString where() const;

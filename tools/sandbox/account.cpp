@@ -1,0 +1,25 @@
+#include "tools/sandbox/account.h"
+
+namespace velmo::sandbox {
+
+std::span<const Character> characters()
+{
+    static const std::array<Character, 4> all{{
+        {"Aurora", 42, "@F@", {.head = 78, .body = 94, .legs = 107, .feet = 114}, 3, "Volcanic"},
+        {"Bruno Mar", 8, "@M@", {.head = 116, .body = 87, .legs = 57, .feet = 95}, 2},
+        {"GM Velmo", 100, "@M@", {.head = 0, .body = 79, .legs = 114, .feet = 79}, 1, "Seavell", true},
+        {"Paciente", 15, "@F@", {.head = 97, .body = 82, .legs = 39, .feet = 76}, 0, {}, false, true},
+    }};
+    return all;
+}
+
+const Character* findCharacter(const QString& name)
+{
+    for (const Character& character : characters()) {
+        if (character.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &character;
+    }
+    return nullptr;
+}
+
+} // namespace velmo::sandbox

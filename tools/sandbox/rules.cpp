@@ -1,0 +1,191 @@
+#include "tools/sandbox/rules.h"
+
+#include "engine/core/log.h"
+
+#include <QRegularExpression>
+
+namespace velmo::sandbox {
+namespace {
+
+void checkUsage(const QString& usage, const Step& step)
+{
+    const QStringList parameters = usage.split(u' ').sliced(1);
+    const auto required = std::ranges::count_if(parameters, [](const QString& name) { return name[0] != u'['; });
+    const qsizetype given = std::ssize(step.args);
+    if (given < required || (given > parameters.size() && !usage.contains(u"...")))
+        throw StepError("expected: " + usage);
+}
+
+} // namespace
+
+Rules::Rules(Scheduler& scheduler, Variables& variables) : m_variables(variables), m_delayed(scheduler)
+{
+    step("set NAME VALUE", [this](const Step& step) { m_variables[step.text(0)] = step.text(1); });
+    step("add NAME NUMBER", [this](const Step& step) {
+        const qint64 sum = toNumber(m_variables.value(step.text(0), "0")) + step.number(1);
+        m_variables[step.text(0)] = QString::number(sum);
+    });
+    step("subtract NAME NUMBER", [this](const Step& step) {
+        run({"add", {step.text(0), QString::number(-step.number(1))}});
+    });
+}
+
+void Rules::step(const QString& usage, Handler handler)
+{
+    define(m_steps, {usage, std::move(handler)});
+}
+
+void Rules::trigger(const QString& usage)
+{
+    define(m_triggers, {usage});
+}
+
+void Rules::define(QHash<QString, Word>& words, Word word)
+{
+    const QString name = word.usage.section(u' ', 0, 0);
+    if (words.contains(name))
+        throw StepError(format("\"%s\" is defined twice", name));
+    words.insert(name, std::move(word));
+}
+
+const Rules::Word& Rules::lookUp(const QHash<QString, Word>& words, const Step& step)
+{
+    const auto found = words.constFind(step.name);
+    if (found == words.cend())
+        throw StepError(format("unknown word \"%s\"", step.name));
+    checkUsage(found->usage, step);
+    return *found;
+}
+
+void Rules::load(const QString& path)
+{
+    const auto at = [](const Step& line, const Action& action) {
+        try {
+            action();
+        } catch (const StepError& error) {
+            throw StepError(format("%s: %s", line.where(), error.what()));
+        }
+    };
+    for (const script::Block& block : script::parse(readText(path), path)) {
+        at(block.head, [&] { loadHead(block.head); });
+        for (const Step& line : block.steps) {
+            at(line, [&] {
+                if (block.head.name != u"on")
+                    throw StepError("only the steps of a rule are indented");
+                loadBody(line);
+            });
+        }
+    }
+}
+
+void Rules::loadHead(const Step& head)
+{
+    if (head.name == u"on") {
+        const QString trigger = head.text(0);
+        lookUp(m_triggers, {trigger, {head.args.begin() + 1, head.args.end()}});
+        m_rules.push_back({trigger, head.texts(1)});
+    } else if (head.name != u"set" || !m_variables.contains(head.text(0))) {
+        // Variables outlast a login, so a `set` at the margin only gives the first value.
+        run(expanded(head, {}));
+    }
+}
+
+void Rules::loadBody(const Step& line)
+{
+    Rule& rule = m_rules.back();
+    if (line.name == u"if") {
+        checkUsage("if NAME PATTERN", line);
+        if (!rule.steps.empty())
+            throw StepError("a condition belongs to the whole rule: write it before the steps");
+        rule.conditions.push_back(line);
+        return;
+    }
+    if (line.name == u"after") {
+        checkUsage("after MS", line);
+        line.number(0);
+    } else {
+        lookUp(m_steps, line);
+    }
+    rule.steps.push_back(line);
+}
+
+void Rules::run(const Step& step)
+{
+    lookUp(m_steps, step).handler(step);
+}
+
+bool Rules::fire(const QString& trigger, const QStringList& values)
+{
+    return std::ranges::any_of(m_rules, [&](const Rule& rule) {
+        const auto matches = match(rule, trigger, values);
+        if (matches)
+            runFrom(rule, 0, *matches);
+        return matches.has_value();
+    });
+}
+
+void Rules::fireAll(const QString& trigger)
+{
+    for (const Rule& rule : m_rules) {
+        if (match(rule, trigger, {}))
+            runFrom(rule, 0, {});
+    }
+}
+
+std::optional<QStringList> Rules::match(const Rule& rule, const QString& trigger, const QStringList& values) const
+{
+    if (rule.trigger != trigger)
+        return std::nullopt;
+    QStringList matches;
+    for (int index = 0; index < rule.patterns.size(); ++index) {
+        const auto found = matchPattern(rule.patterns[index], values.value(index));
+        if (!found)
+            return std::nullopt;
+        matches += *found;
+    }
+    for (const Step& written : rule.conditions) {
+        const Step condition = expanded(written, matches);
+        if (!matchPattern(condition.text(1), m_variables.value(condition.text(0))))
+            return std::nullopt;
+    }
+    return matches;
+}
+
+void Rules::runFrom(const Rule& rule, size_t first, const QStringList& matches)
+{
+    for (size_t index = first; index < rule.steps.size(); ++index) {
+        const Step& step = rule.steps[index];
+        if (step.name == u"after") {
+            m_delayed.after(Millis(step.integer(0)), [=, this, &rule] { runFrom(rule, index + 1, matches); });
+            return;
+        }
+        try {
+            run(expanded(step, matches));
+        } catch (const StepError& error) {
+            log::fault("%s: %s", step.where(), error.what());
+            return;
+        }
+    }
+}
+
+Step Rules::expanded(Step step, const QStringList& matches) const
+{
+    static const QRegularExpression reference(R"(\$(?|([1-9])|([A-Za-z_]\w*)|\{(\w+)\}))");
+    for (QJsonValue& value : step.args) {
+        if (!value.isString())
+            continue;
+        const QString argument = value.toString();
+        QString result;
+        qsizetype copied = 0;
+        for (const auto& found : reference.globalMatch(argument)) {
+            const QString name = found.captured(1);
+            result += argument.mid(copied, found.capturedStart() - copied);
+            result += matches.value(name.toInt() - 1, m_variables.value(name, found.captured()));
+            copied = found.capturedEnd();
+        }
+        value = result + argument.mid(copied);
+    }
+    return step;
+}
+
+} // namespace velmo::sandbox

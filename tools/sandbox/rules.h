@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/scope.h"
+#include "tools/sandbox/step.h"
+
+#include <QHash>
+
+namespace velmo::sandbox {
+
+using Variables = QHash<QString, QString>;
+
+/// The vocabulary of the server's steps and triggers, and the rules that the scripts build from them.
+/// A usage such as "item ITEM PLACE [COUNT]" gives the word and the number of arguments; "..." allows more.
+class Rules {
+public:
+    using Handler = std::function<void(const Step&)>;
+
+    Rules(Scheduler& scheduler, Variables& variables);
+
+    void step(const QString& usage, Handler handler);
+    /// What may follow `on`. Each argument is a pattern for one of the values given to `fire`.
+    void trigger(const QString& usage);
+
+    /// A step at the margin runs at once. Throws `StepError`, which names the line.
+    void load(const QString& path);
+
+    QStringList stepNames() const { return m_steps.keys(); }
+    /// Runs one step as it is written. Throws `StepError`.
+    void run(const Step& step);
+
+    /// Runs the first rule that matches; false when none does.
+    bool fire(const QString& trigger, const QStringList& values);
+    /// Runs every rule of a trigger that has no arguments.
+    void fireAll(const QString& trigger);
+    void cancelDelayed() { m_delayed.clear(); }
+
+private:
+    struct Word {
+        QString usage;
+        Handler handler;
+    };
+
+    struct Rule {
+        QString trigger;
+        QStringList patterns;
+        std::vector<Step> conditions;
+        std::vector<Step> steps;
+    };
+
+    static void define(QHash<QString, Word>& words, Word word);
+    static const Word& lookUp(const QHash<QString, Word>& words, const Step& step);
+
+    void loadHead(const Step& head);
+    void loadBody(const Step& line);
+    std::optional<QStringList> match(const Rule& rule, const QString& trigger, const QStringList& values) const;
+    void runFrom(const Rule& rule, size_t first, const QStringList& matches);
+    Step expanded(Step step, const QStringList& matches) const;
+
+    Variables& m_variables;
+    QHash<QString, Word> m_steps;
+    QHash<QString, Word> m_triggers;
+    /// A delayed step keeps a reference to its rule.
+    std::deque<Rule> m_rules;
+    Scope m_delayed;
+};
+
+} // namespace velmo::sandbox

@@ -1,0 +1,64 @@
+#include "tools/sandbox/sandbox.h"
+
+#include "engine/core/format.h"
+#include "engine/net/random.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace velmo::sandbox {
+namespace {
+
+/// A file that the build has staged beside the programs.
+QString staged(const QString& path)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/" + path);
+}
+
+std::unique_ptr<Things> loadThings()
+{
+    auto things = std::make_unique<Things>();
+    const QString path = staged("velmo/@THINGS@");
+    if (!things->loadTypes(path))
+        throw StepError("unable to read " + path);
+    return things;
+}
+
+QStringList scriptFiles(bool town)
+{
+    QStringList files{staged("velmo-sandbox/player.script")};
+    if (!town)
+        return files;
+    const QDir modules(staged("velmo/modules"));
+    for (const QString& module : modules.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (const QString script = modules.filePath(module + "/sandbox.script"); QFile::exists(script))
+            files << script;
+    }
+    // Last, so that a module's rule comes before the town's.
+    return files << staged("velmo-sandbox/town.script");
+}
+
+} // namespace
+
+Sandbox::Sandbox(Scheduler& scheduler, const Options& options)
+    : m_things(loadThings()), m_keyPair(loadOrMakeKeyPair(options.keyFile)),
+      m_privateKey(RsaKey::fromDecimal(m_keyPair.modulus, m_keyPair.privateExponent).value()),
+      m_sessionKey(secureRandomBytes(16).toHex()),
+      m_source{.scheduler = scheduler,
+               .catalog = Catalog(*m_things),
+               .mapFile = staged(options.town ? "velmo-sandbox/town.map" : "velmo-sandbox/quiet.map"),
+               .scriptFiles = scriptFiles(options.town)},
+      m_worldServer(m_source, options.worldPort, m_privateKey, m_sessionKey),
+      m_loginServer(scheduler, options.loginPort, m_privateKey, m_sessionKey, m_worldServer.port()),
+      m_cardPage(m_source.catalog, options.webPort)
+{}
+
+Config Sandbox::clientConfig() const
+{
+    return {.host = "127.0.0.1",
+            .port = m_loginServer.port(),
+            .siteUrl = format("http://127.0.0.1:%d/", m_cardPage.port()),
+            .publicKey = m_keyPair.modulus};
+}
+
+} // namespace velmo::sandbox

@@ -1,0 +1,125 @@
+#include "tools/sandbox/terrain.h"
+
+#include "engine/core/format.h"
+#include "tools/sandbox/step.h"
+
+namespace velmo::sandbox {
+namespace {
+
+constexpr QChar SpotMark = u'@';
+
+QStringList itemNames(const QString& list)
+{
+    QStringList names = list.split(u',');
+    for (QString& name : names)
+        name = name.trimmed();
+    return names;
+}
+
+} // namespace
+
+Terrain::Terrain(const Catalog& catalog, const QString& path) : m_catalog(catalog)
+{
+    int number = 0;
+    for (const QString& line : readText(path).split(u'\n')) {
+        try {
+            ++number;
+            readLine(line);
+        } catch (const StepError& error) {
+            throw StepError(format("%s:%d: %s", path, number, error.what()));
+        }
+    }
+    std::ranges::stable_sort(m_spots, std::greater(), [this](Position spot) { return spot.distance(m_start); });
+}
+
+void Terrain::readLine(const QString& line)
+{
+    const QString word = line.section(u' ', 0, 0);
+    const QString rest = line.section(u' ', 1);
+    if (line.startsWith(u'|') && m_row.isValid())
+        readRow(line.sliced(1));
+    else if (word == u"start")
+        m_start = parsePlace(rest);
+    else if (word == u"outside")
+        m_outside = itemNames(rest);
+    else if (word == u"tile" && rest.size() > 2)
+        m_legend[rest[0]] = itemNames(rest.sliced(2));
+    else if (word == u"rows")
+        m_row = parsePlace(rest);
+    else if (!line.isEmpty() && !line.startsWith(u'#'))
+        throw StepError("expected start, outside, tile, rows or a row");
+}
+
+void Terrain::readRow(const QString& row)
+{
+    for (int column = 0; column < row.size(); ++column) {
+        const QChar mark = row[column];
+        if (mark == u' ')
+            continue;
+        if (!m_legend.contains(mark))
+            throw StepError(format("no tile is written \"%s\"", mark));
+        lay(m_row.translated(column, 0), m_legend[mark]);
+        if (mark == SpotMark)
+            m_spots.push_back(m_row.translated(column, 0));
+    }
+    ++m_row.y;
+}
+
+Pile& Terrain::lay(Position position, const QStringList& names)
+{
+    Pile& pile = m_tiles[position];
+    for (const QString& name : names)
+        pile.emplace_back(m_catalog.item(name))->position = position;
+    return pile;
+}
+
+Position Terrain::takeSpot()
+{
+    if (m_spots.empty())
+        throw StepError("the square is full");
+    const Position spot = m_spots.back();
+    m_spots.pop_back();
+    return spot;
+}
+
+Pile* Terrain::find(Position position)
+{
+    if (const auto found = m_tiles.find(position); found != m_tiles.end())
+        return &found->second;
+    return position.z == FloorGround ? &lay(position, m_outside) : nullptr;
+}
+
+Pile& Terrain::ensure(Position position)
+{
+    Pile* pile = find(position);
+    return pile ? *pile : lay(position, m_outside);
+}
+
+WorldItemPtr Terrain::itemWith(Position position, ThingAttr attribute)
+{
+    if (const Pile* pile = find(position)) {
+        for (auto item = pile->rbegin(); item != pile->rend(); ++item) {
+            if ((*item)->has(attribute))
+                return *item;
+        }
+    }
+    return nullptr;
+}
+
+bool Terrain::isWalkable(Position position)
+{
+    return itemWith(position, ThingAttr::Ground) && !itemWith(position, ThingAttr::NotWalkable);
+}
+
+Position parsePlace(const QString& text, Position origin)
+{
+    const QStringList parts = text.split(u',');
+    const auto part = [&](int index) { return int(std::clamp<qint64>(toNumber(parts[index]), -65534, 65534)); };
+    if (parts.size() == 3)
+        return {part(0), part(1), part(2)};
+    if (parts.size() == 2 && origin.isValid())
+        return origin.translated(part(0), part(1));
+    throw StepError(format("\"%s\" is no place: write x,y,z or, from the player, dx,dy", text));
+}
+
+} // namespace velmo::sandbox

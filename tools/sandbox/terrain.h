@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tools/sandbox/catalog.h"
+
+#include <QHash>
+
+#include <unordered_map>
+
+namespace velmo::sandbox {
+
+/// The tiles of a world, from a map file (worlds/town.map explains the form).
+class Terrain {
+public:
+    /// Throws `StepError`.
+    Terrain(const Catalog& catalog, const QString& path);
+
+    Position start() const { return m_start; }
+    /// The next free place of the square, nearest to the start first. Throws `StepError` when it is full.
+    Position takeSpot();
+
+    /// Null where there is no tile.
+    Pile* find(Position position);
+    /// Makes the tile, with the ground of the outside, where there is none.
+    Pile& ensure(Position position);
+
+    /// The topmost item there with the attribute, or null.
+    WorldItemPtr itemWith(Position position, ThingAttr attribute);
+    bool isWalkable(Position position);
+
+private:
+    void readLine(const QString& line);
+    void readRow(const QString& row);
+    Pile& lay(Position position, const QStringList& names);
+
+    const Catalog& m_catalog;
+    std::unordered_map<Position, Pile> m_tiles;
+    Position m_start;
+    QStringList m_outside;
+    std::vector<Position> m_spots;
+    QHash<QChar, QStringList> m_legend;
+    /// While the file is read: where the next row begins.
+    Position m_row;
+};
+
+/// "x,y,z", or "dx,dy" from `origin`. Throws `StepError`.
+Position parsePlace(const QString& text, Position origin = {});
+
+} // namespace velmo::sandbox
