@@ -5,10 +5,10 @@ namespace velmo::sandbox {
 std::span<const Character> characters()
 {
     static const std::array<Character, 4> all{{
-        {"Aurora", 42, "@F@", {.head = 78, .body = 94, .legs = 107, .feet = 114}, 3, "Volcanic"},
-        {"Bruno Mar", 8, "@M@", {.head = 116, .body = 87, .legs = 57, .feet = 95}, 2},
-        {"GM Velmo", 100, "@M@", {.head = 0, .body = 79, .legs = 114, .feet = 79}, 1, "Seavell", true},
-        {"Paciente", 15, "@F@", {.head = 97, .body = 82, .legs = 39, .feet = 76}, 0, {}, false, true},
+        {"Aurora", 42, "trainer girl", {.head = 78, .body = 94, .legs = 107, .feet = 114}, 3, "Volcanic"},
+        {"Bruno Mar", 8, "trainer", {.head = 116, .body = 87, .legs = 57, .feet = 95}, 2},
+        {"GM Velmo", 100, "trainer", {.head = 0, .body = 79, .legs = 114, .feet = 79}, 1, "Seavell", true},
+        {"Paciente", 15, "trainer girl", {.head = 97, .body = 82, .legs = 39, .feet = 76}, 0, {}, false, true},
     }};
     return all;
 }

@@ -18,7 +18,8 @@ RsaKeyPair loadOrMakeKeyPair(const QString& path)
     pair = RsaKeyPair::generate();
     QDir().mkpath(QFileInfo(path).path());
     files::writeAtomically(
-        path, QJsonDocument(QJsonObject{{"modulus", pair.modulus}, {"privateExponent", pair.privateExponent}}).toJson());
+        path,
+        QJsonDocument(QJsonObject{{"modulus", pair.modulus}, {"privateExponent", pair.privateExponent}}).toJson());
     return pair;
 }
 

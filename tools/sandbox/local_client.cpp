@@ -20,7 +20,7 @@ WorldLogin prepareLogin(Game& game, const Sandbox& sandbox, const QString& chara
             .worldName = WorldName,
             .host = config.host,
             .port = sandbox.worldPort(),
-            .characterName = character};
+            .characterName = character.isEmpty() ? characters().front().name : character};
 }
 
 void exchangeMessages(const std::function<bool()>& busy)

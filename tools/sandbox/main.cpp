@@ -32,8 +32,7 @@ int main(int argc, char** argv)
         const Config config = servers.clientConfig();
         if (parser.isSet("config") && !config.write(parser.value("config")))
             return EXIT_FAILURE;
-        log::info("The sandbox listens on %s:%d. Its account is \"%s\", with the password of the README.", config.host,
-                  config.port, sandbox::AccountName);
+        log::info("The sandbox listens on %s:%d. Its account is in docs/sandbox.md.", config.host, config.port);
         return QCoreApplication::exec();
     } catch (const std::runtime_error& error) {
         log::fatal("%s", error.what());

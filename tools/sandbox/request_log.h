@@ -7,7 +7,6 @@
 
 #include <deque>
 
-
 namespace velmo::sandbox {
 
 /// What the client has asked of the world server, in a form that a test can compare.

@@ -24,7 +24,7 @@ public:
     /// A step at the margin runs at once. Throws `StepError`, which names the line.
     void load(const QString& path);
 
-    QStringList stepNames() const { return m_steps.keys(); }
+    bool hasStep(const QString& name) const { return m_steps.contains(name); }
     /// Runs one step as it is written. Throws `StepError`.
     void run(const Step& step);
 

@@ -18,7 +18,7 @@ QString staged(const QString& path)
 std::unique_ptr<Things> loadThings()
 {
     auto things = std::make_unique<Things>();
-    const QString path = staged("velmo/@THINGS@");
+    const QString path = staged("velmo/things/1098/Ormund.dat");
     if (!things->loadTypes(path))
         throw StepError("unable to read " + path);
     return things;
@@ -43,11 +43,11 @@ QStringList scriptFiles(bool town)
 Sandbox::Sandbox(Scheduler& scheduler, const Options& options)
     : m_things(loadThings()), m_keyPair(loadOrMakeKeyPair(options.keyFile)),
       m_privateKey(RsaKey::fromDecimal(m_keyPair.modulus, m_keyPair.privateExponent).value()),
-      m_sessionKey(secureRandomBytes(16).toHex()),
-      m_source{.scheduler = scheduler,
-               .catalog = Catalog(*m_things),
-               .mapFile = staged(options.town ? "velmo-sandbox/town.map" : "velmo-sandbox/quiet.map"),
-               .scriptFiles = scriptFiles(options.town)},
+      m_sessionKey(secureRandomBytes(16).toHex()), m_source{.scheduler = scheduler,
+                                                            .catalog = Catalog(*m_things),
+                                                            .mapFile = staged(options.town ? "velmo-sandbox/town.map"
+                                                                                           : "velmo-sandbox/quiet.map"),
+                                                            .scriptFiles = scriptFiles(options.town)},
       m_worldServer(m_source, options.worldPort, m_privateKey, m_sessionKey),
       m_loginServer(scheduler, options.loginPort, m_privateKey, m_sessionKey, m_worldServer.port()),
       m_cardPage(m_source.catalog, options.webPort)

@@ -29,6 +29,11 @@ Terrain::Terrain(const Catalog& catalog, const QString& path) : m_catalog(catalo
             throw StepError(format("%s:%d: %s", path, number, error.what()));
         }
     }
+    std::vector<int> grounds;
+    for (const QString& name : m_edges)
+        grounds.push_back(catalog.id(ThingCategory::Item, name));
+    for (auto& [position, pile] : m_tiles)
+        addEdges(position, pile, grounds);
     std::ranges::stable_sort(m_spots, std::greater(), [this](Position spot) { return spot.distance(m_start); });
 }
 
@@ -42,12 +47,14 @@ void Terrain::readLine(const QString& line)
         m_start = parsePlace(rest);
     else if (word == u"outside")
         m_outside = itemNames(rest);
+    else if (word == u"edges")
+        m_edges = itemNames(rest);
     else if (word == u"tile" && rest.size() > 2)
         m_legend[rest[0]] = itemNames(rest.sliced(2));
     else if (word == u"rows")
         m_row = parsePlace(rest);
     else if (!line.isEmpty() && !line.startsWith(u'#'))
-        throw StepError("expected start, outside, tile, rows or a row");
+        throw StepError("expected start, outside, edges, tile, rows or a row");
 }
 
 void Terrain::readRow(const QString& row)
@@ -63,6 +70,41 @@ void Terrain::readRow(const QString& row)
             m_spots.push_back(m_row.translated(column, 0));
     }
     ++m_row.y;
+}
+
+void Terrain::addEdges(Position position, Pile& pile, const std::vector<int>& grounds)
+{
+    const auto own = std::ranges::find(grounds, pile.front()->id);
+    if (own == grounds.end())
+        return;
+    // Clockwise from the north: sides at the even places, corners between them.
+    static const std::array<QString, 8> names{"north", "northeast", "east", "southeast",
+                                              "south", "southwest", "west", "northwest"};
+    constexpr std::array<QPoint, 8> offsets{{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+    std::array<int, 8> around{};
+    for (size_t index = 0; index < around.size(); ++index) {
+        const auto neighbour = m_tiles.find(position.translated(offsets[index].x(), offsets[index].y()));
+        around[index] = neighbour == m_tiles.end() ? 0 : neighbour->second.front()->id;
+    }
+
+    auto end = pile.begin() + 1;
+    for (auto ground = own + 1; ground != grounds.end(); ++ground) {
+        const auto at = [&](size_t index) { return around[index % around.size()] == *ground; };
+        for (size_t index = 0; index < around.size(); ++index) {
+            const char* kind = nullptr;
+            if (index % 2 == 0)
+                kind = at(index) && !at(index + 2) && !at(index + 6) ? " border " : nullptr;
+            else if (at(index - 1) && at(index + 1))
+                kind = " border ";
+            else if (at(index) && !at(index - 1) && !at(index + 1))
+                kind = " corner ";
+            if (!kind)
+                continue;
+            const WorldItemPtr edge = m_catalog.item(m_edges[ground - grounds.begin()] + kind + names[index]);
+            edge->position = position;
+            end = pile.insert(end, edge) + 1;
+        }
+    }
 }
 
 Pile& Terrain::lay(Position position, const QStringList& names)

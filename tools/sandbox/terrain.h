@@ -30,12 +30,15 @@ public:
 private:
     void readLine(const QString& line);
     void readRow(const QString& row);
+    void addEdges(Position position, Pile& pile, const std::vector<int>& grounds);
     Pile& lay(Position position, const QStringList& names);
 
     const Catalog& m_catalog;
     std::unordered_map<Position, Pile> m_tiles;
     Position m_start;
     QStringList m_outside;
+    /// Each of these grounds reaches a little way over the ones before it.
+    QStringList m_edges;
     std::vector<Position> m_spots;
     QHash<QChar, QStringList> m_legend;
     /// While the file is read: where the next row begins.

@@ -53,8 +53,9 @@ void WorldServer::logIn(const Listener::Peer& peer, const client::Login& login)
     m_player = peer;
     // A client stopped in a debugger is welcome to stay.
     peer->setSilenceTimeout(0ms);
-    fresh.enter(*findCharacter(credentials.characterName),
-                {.send = [peer](const QByteArray& message) { peer->send(message); }, .close = [peer] { peer->close(); }});
+    fresh.enter(
+        *findCharacter(credentials.characterName),
+        {.send = [peer](const QByteArray& message) { peer->send(message); }, .close = [peer] { peer->close(); }});
 }
 
 std::optional<QByteArray> WorldServer::refusal(const client::Login& login, const protocol::Credentials& credentials)

@@ -1,7 +1,9 @@
 #include "tools/scenario/stage.h"
 
 #include "engine/core/application.h"
+#include "engine/net/http.h"
 #include "init/start_up.h"
+#include "tools/sandbox/local_client.h"
 #include "tools/scenario/steps.h"
 
 #include <QCoreApplication>
@@ -39,6 +41,7 @@ Stage::Stage(Setup setup) : m_setup(setup)
         if (line.fault)
             m_faults << line.text;
     });
+    m_sandbox = std::make_unique<sandbox::Sandbox>(m_scheduler, sandbox::Sandbox::Options{.town = setup.sandbox});
     start();
     throwOnFault();
 }
@@ -51,7 +54,8 @@ Stage::~Stage()
 void Stage::start()
 {
     m_client =
-        std::make_unique<Client>(m_scheduler, Client::Options{.native = m_setup.phone ? phoneHooks() : NativeHooks(),
+        std::make_unique<Client>(m_scheduler, Client::Options{.config = m_sandbox->clientConfig(),
+                                                              .native = m_setup.phone ? phoneHooks() : NativeHooks(),
                                                               .modules = linkedModules(),
                                                               .sound = Audio::Output::None});
     Application& application = m_client->application();
@@ -71,6 +75,31 @@ void Stage::start()
     settle();
     application.start();
     settle();
+    if (!m_setup.offline)
+        logIn();
+    m_sandbox->requests().entries.clear();
+}
+
+void Stage::logIn(const QString& character)
+{
+    if (game().isOnline())
+        fail("the player is already online");
+    auto& requests = m_sandbox->requests().entries;
+    requests.clear();
+    game().loginWorld(sandbox::prepareLogin(game(), *m_sandbox, character));
+    settle();
+    throwOnFault();
+    if (!game().isOnline())
+        fail("the login did not succeed");
+    for (auto& request : requests)
+        request.whileLoggingIn = true;
+}
+
+sandbox::World& Stage::world()
+{
+    if (!game().isOnline())
+        fail("the player is not online");
+    return m_sandbox->world();
 }
 
 void Stage::stop()
@@ -88,11 +117,14 @@ void Stage::restart()
 
 void Stage::run(const Step& step)
 {
+    // A unit test may have made requests since the last step.
+    exchangeMessages();
     const StepFunction* function = findStep(step.name);
-    if (!function)
-        fail("unknown step");
     try {
-        (*function)(*this, step);
+        if (function)
+            (*function)(*this, step);
+        else
+            runServerStep(step);
     } catch (const script::StepError&) {
         // A fault is the likelier cause of the two.
         throwOnFault();
@@ -115,6 +147,18 @@ void Stage::run(const QString& lines)
     }
 }
 
+void Stage::runServerStep(const Step& step)
+{
+    if (!m_sandbox->world().rules().hasStep(step.name))
+        fail("unknown step");
+    world().rules().run(step);
+}
+
+void Stage::exchangeMessages()
+{
+    sandbox::exchangeMessages([this] { return m_client->http().pendingCount() > 0; });
+}
+
 void Stage::throwOnFault()
 {
     if (!m_faults.isEmpty())
@@ -123,11 +167,12 @@ void Stage::throwOnFault()
 
 void Stage::settle()
 {
+    int turns = 0;
     // Twice, because a layout may put off part of its work to the turn after a frame.
-    for (int frame = 0; frame < 2; ++frame) {
-        int turns = 0;
+    for (int frame = 0; frame < 2 || !Connection::allQuiet(); ++frame) {
         do {
             QCoreApplication::processEvents();
+            exchangeMessages();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (++turns > MaxTurns)
                 fail("the client never comes to rest");
@@ -138,7 +183,12 @@ void Stage::settle()
 
 void Stage::wait(Millis duration)
 {
-    m_scheduler.advance(duration);
+    // In slices, so that what one side sends on the way reaches the other about when it would.
+    const Millis slice = std::clamp<Millis>(duration / 200, 10ms, 1s);
+    for (Millis left = duration; left > 0ms; left -= slice) {
+        m_scheduler.advance(std::min(left, slice));
+        exchangeMessages();
+    }
 }
 
 } // namespace velmo::scenario

@@ -8,6 +8,11 @@
 
 #include <QTemporaryDir>
 
+namespace velmo::sandbox {
+class Sandbox;
+class World;
+} // namespace velmo::sandbox
+
 namespace velmo::scenario {
 
 using script::Step;
@@ -21,7 +26,8 @@ struct Setup {
     static Setup read(const Step& head);
 };
 
-/// The real client with all its modules, on manual time and with settings of its own. Unit tests use it too.
+/// The real client with all its modules, on manual time and with settings and a sandbox of its own.
+/// Unit tests use it too.
 class Stage {
 public:
     explicit Stage(Setup setup = {});
@@ -31,6 +37,9 @@ public:
     Ui& ui() { return m_client->ui(); }
     Game& game() { return m_client->game(); }
     Scheduler& scheduler() { return m_scheduler; }
+    sandbox::Sandbox& sandbox() { return *m_sandbox; }
+    /// The server's side of the game. Fails while the player is offline.
+    sandbox::World& world();
     const Setup& setup() const { return m_setup; }
 
     /// Throws `StepError` when the step fails or causes a fault.
@@ -38,10 +47,13 @@ public:
     /// Steps as text, one a line.
     void run(const QString& lines);
 
-    /// Handles all that is pending, and lays the windows out.
+    /// Enters the world without the login window; by default as the account's first character.
+    void logIn(const QString& character = {});
+
+    /// Lets both sides handle all that is pending, and lays the windows out.
     void settle();
     void wait(Millis duration);
-    /// Ends the client as a user would, and starts another on the same settings.
+    /// Ends the client as a user would, and starts another on the same settings, which logs in as at first.
     void restart();
 
     /// What was logged since the start.
@@ -52,6 +64,8 @@ public:
 private:
     void start();
     void stop();
+    void runServerStep(const Step& step);
+    void exchangeMessages();
     void throwOnFault();
 
     Setup m_setup;
@@ -63,6 +77,7 @@ private:
     Scheduler m_scheduler{Scheduler::Time::Manual};
     Subscription m_logWatch;
     std::vector<Subscription> m_standIns;
+    std::unique_ptr<sandbox::Sandbox> m_sandbox;
     std::unique_ptr<Client> m_client;
 };
 

@@ -27,8 +27,9 @@ public:
 
         world.rules().trigger("defeat NAME");
         world.rules().step("clear-target", [this](const Step&) { clearTarget(); });
-        world.rules().step("die [TYPE] [PENALTY]",
-                           [this](const Step& step) { die({quint8(step.integer(0, 0)), quint8(step.integer(1, 100))}); });
+        world.rules().step("die [TYPE] [PENALTY]", [this](const Step& step) {
+            die({quint8(step.integer(0, 0)), quint8(step.integer(1, 100))});
+        });
     }
 
 private:
@@ -87,7 +88,7 @@ private:
 
     void showHit(Position position, int damage)
     {
-        m_world.send(server::Effect{position, m_world.catalog().id(ThingCategory::Effect, "@HIT@")});
+        m_world.send(server::Effect{position, m_world.catalog().id(ThingCategory::Effect, "hit")});
         m_world.send(server::AnimatedText{position, Red, QString::number(damage)});
     }
 
@@ -96,7 +97,7 @@ private:
         const int damage = std::min<int>(15 + m_world.random(15), prey.healthPercent);
         prey.healthPercent -= damage;
         m_world.send(server::Missile{m_world.player().position, prey.position,
-                                     m_world.catalog().id(ThingCategory::Missile, "@MISSILE@")});
+                                     m_world.catalog().id(ThingCategory::Missile, "electric")});
         showHit(prey.position, damage);
         m_world.send(server::CreatureHealth{prey.id, prey.healthPercent});
         m_world.tell(MessageMode::DamageDealed, format("%s perdeu %d pontos de vida.", prey.name, damage));
@@ -126,11 +127,11 @@ private:
     void leaveCorpse(const Actor& fallen)
     {
         Items& items = m_world.part<Items>();
-        const WorldItemPtr corpse = m_world.catalog().item("@CORPSE@");
+        const WorldItemPtr corpse = m_world.catalog().item("remains");
         corpse->name = fallen.name + " desmaiado";
         corpse->fixed = true;
         items.place(corpse, fallen.position);
-        items.store(m_world.catalog().item("@COIN@", 1 + m_world.random(20)), corpse);
+        items.store(m_world.catalog().item("coin", 1 + m_world.random(20)), corpse);
         m_world.scope().after(RespawnTime, [this, &items, corpse] {
             items.take(corpse);
             m_world.part<OpenContainers>().closeOutOfReach();

@@ -18,7 +18,7 @@ int indexIn(const WorldItem& container, const WorldItemPtr& item)
 
 void openListed(World& world, const Step& step, bool locked)
 {
-    const WorldItemPtr container = world.catalog().item("@BAG@");
+    const WorldItemPtr container = world.catalog().item("bag");
     container->name = step.text(0);
     container->capacity = std::clamp(step.integer(1), 1, 255);
     container->locked = locked;
@@ -79,7 +79,8 @@ void OpenContainers::open(const WorldItemPtr& container, quint8 id, int firstInd
 
 void OpenContainers::toggle(const WorldItemPtr& container)
 {
-    const auto shown = std::ranges::find(m_windows, container, [](const auto& entry) { return entry.second.container; });
+    const auto shown =
+        std::ranges::find(m_windows, container, [](const auto& entry) { return entry.second.container; });
     if (shown != m_windows.end()) {
         close(shown->first);
         return;
@@ -136,8 +137,9 @@ void OpenContainers::insert(const WorldItemPtr& container, const WorldItemPtr& i
     const bool hadPages = hasPages(*container);
     container->contents.push_back(item);
     item->parent = container;
-    report(container, indexIn(*container, item), hadPages != hasPages(*container),
-           [&](quint8 id, quint16 slot) { m_world.send(server::ContainerAdd{id, slot, item->data()}); });
+    report(container, indexIn(*container, item), hadPages != hasPages(*container), [&](quint8 id, quint16 slot) {
+        m_world.send(server::ContainerAdd{id, slot, item->data()});
+    });
 }
 
 void OpenContainers::remove(const WorldItemPtr& item)

@@ -1,5 +1,5 @@
-#include "engine/core/format.h"
 #include "engine/world/protocol/party.h"
+#include "engine/core/format.h"
 #include "tools/sandbox/world.h"
 
 namespace velmo::sandbox {

@@ -1,5 +1,5 @@
-#include "engine/core/format.h"
 #include "engine/world/protocol/player.h"
+#include "engine/core/format.h"
 #include "tools/sandbox/world.h"
 
 namespace velmo::sandbox {
@@ -35,16 +35,14 @@ void setUp(World& world)
         world.send(server::BasicData{.premium = true});
         world.sendStats();
     });
-    world.on<client::Mount>([&world](const client::Mount& request) {
-        world.rules().fire(request.mounted ? "mount" : "dismount", {});
-    });
+    world.on<client::Mount>(
+        [&world](const client::Mount& request) { world.rules().fire(request.mounted ? "mount" : "dismount", {}); });
 
     Rules& rules = world.rules();
     rules.trigger("mount");
     rules.trigger("dismount");
     rules.step("stats PROPERTY...", std::bind_front(changeStats, std::ref(world)));
-    rules.step("states BITS",
-               [&world](const Step& step) { world.send(server::States{quint32(step.number(0))}); });
+    rules.step("states BITS", [&world](const Step& step) { world.send(server::States{quint32(step.number(0))}); });
     rules.step("blessings BITS",
                [&world](const Step& step) { world.send(server::Blessings{quint32(step.number(0))}); });
 }

@@ -7,7 +7,8 @@ namespace {
 
 void changeAwareRange(World& world, const client::ChangeAwareRange& request)
 {
-    const server::AwareRange granted{std::clamp<quint8>(request.width, 4, 64), std::clamp<quint8>(request.height, 4, 64)};
+    const server::AwareRange granted{std::clamp<quint8>(request.width, 4, 64),
+                                     std::clamp<quint8>(request.height, 4, 64)};
     world.send(granted);
     world.view().setRange({granted.width, granted.height});
     world.view().refresh();

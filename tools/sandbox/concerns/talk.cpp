@@ -1,5 +1,5 @@
-#include "engine/core/format.h"
 #include "engine/world/protocol/talk.h"
+#include "engine/core/format.h"
 #include "tools/sandbox/world.h"
 
 namespace velmo::sandbox {
@@ -51,7 +51,8 @@ void greet(World& world)
     if (!npc)
         return;
     const QString answer = npc->greeting.isEmpty() ? format("Ola, %s!", world.player().name) : npc->greeting;
-    world.send(server::Talk{.name = npc->name, .mode = MessageMode::NpcFrom, .text = answer, .position = npc->position});
+    world.send(
+        server::Talk{.name = npc->name, .mode = MessageMode::NpcFrom, .text = answer, .position = npc->position});
     world.rules().fire("greet", {npc->name});
 }
 

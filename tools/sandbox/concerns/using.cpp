@@ -53,7 +53,7 @@ void useWith(World& world, const client::UseWith& request)
     const QString target = nameOf(world, request.target);
     if (name.isEmpty() || target.isEmpty())
         world.tell(MessageMode::Failure, "Isso nao e possivel.");
-    else if (!world.rules().fire("use-with", {name, target}))
+    else if (!world.rules().fire("use-with", {name, request.target.creatureId == world.player().id ? "me" : target}))
         world.tell(MessageMode::Status, format("Voce usou %s em %s. Nada aconteceu.", name, target));
 }
 
