@@ -118,7 +118,7 @@ Pile& Terrain::lay(Position position, const QStringList& names)
 Position Terrain::takeSpot()
 {
     if (m_spots.empty())
-        throw StepError("the square is full");
+        throw StepError("this world has no free place in a square: give a PLACE");
     const Position spot = m_spots.back();
     m_spots.pop_back();
     return spot;

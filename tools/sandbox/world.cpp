@@ -108,8 +108,10 @@ Position World::place(const Step& step, int index)
 
 Actor& World::addActor(Actor actor)
 {
-    if (actor.id == 0)
-        actor.id = ++m_lastId;
+    while (actor.id == 0) {
+        if (!m_actors.contains(++m_lastId))
+            actor.id = m_lastId;
+    }
     if (m_actors.contains(actor.id))
         throw StepError(format("the creature id %d is taken", actor.id));
     actor.home = actor.position;

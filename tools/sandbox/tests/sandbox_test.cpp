@@ -1,6 +1,8 @@
 #include "engine/net/http.h"
 #include "engine/world/containers.h"
+#include "engine/world/dialogs.h"
 #include "engine/world/map.h"
+#include "engine/world/party.h"
 #include "engine/world/walker.h"
 #include "tools/sandbox/local_client.h"
 #include "tools/scenario/stage.h"
@@ -89,6 +91,37 @@ TEST_F(SandboxTown, StairsAndTheCaveLeadThereAndBack)
         EXPECT_EQ(position().z, 7);
         EXPECT_EQ(position(), stage.world().player().position);
     }
+}
+
+TEST_F(SandboxTown, ThePlayersActionsReachTheScriptsRules)
+{
+    QStringList heard;
+    const auto onText = game.textMessage.subscribe([&](MessageMode, const QString& text) { heard << text; });
+    const auto onTalk = game.talked.subscribe([&](const TalkLine& line) { heard << line.text; });
+    const auto onDialog = game.dialogs().modalDialogOpened.subscribe([&](const ModalDialog& dialog) {
+        game.dialogs().answerModalDialog(dialog.id, dialog.enterButton, dialog.choices.back().id);
+    });
+
+    stage.run("use \"Alavanca do sol\"");
+    EXPECT_EQ(game.map().worldLight().radius, 50);
+    game.look(game.map().tile({719, 782, 7})->topLookThing());
+    stage.run("greet \"Pescador Tito\"\nstats health=1");
+    EXPECT_THAT(heard, testing::IsSupersetOf(
+                           QStringList{"Voce ve Alavanca do sol.", "hi", "Psiu! Assim voce espanta os peixes."}));
+
+    game.useInventoryItemWith(stage.world().catalog().item("super potion")->id, game.localPlayer());
+    stage.settle();
+    EXPECT_EQ(game.localPlayer()->stats.health, 500);
+}
+
+TEST_F(SandboxPlay, AnInvitedPlayerJoinsAndCanBeFollowed)
+{
+    stage.run("creature Guest trainer 5,0 id=2 kind=player\ncreature Other trainer 0,3");
+    const CreaturePtr guest = game.map().creature(2);
+    game.party().invite(2);
+    game.follow(guest);
+    stage.run("wait 4000\nplayer-at 4,0");
+    EXPECT_EQ(std::pair(game.localPlayer()->shield, guest->shield), std::pair(4, 3));
 }
 
 TEST_F(SandboxPlay, StacksSplitJoinAndMoveUpFromTheNextPage)
