@@ -186,7 +186,9 @@ QByteArray packPixels(const QImage& image)
 {
     constexpr int QuickCompression = 2;
     const QImage pixels = image.convertToFormat(PixelFormat);
-    return qCompress(pixels.constBits(), pixels.sizeInBytes(), QuickCompression);
+    QByteArray packed = qCompress(pixels.constBits(), pixels.sizeInBytes(), QuickCompression);
+    packed.squeeze();
+    return packed;
 }
 
 QImage unpackPixels(const QByteArray& packed, const SpriteEntry& entry)

@@ -182,22 +182,22 @@ void serpent(Monster& m)
 {
     const float sway = m.step * 3;
     m.setTorso({{0, 17, 5}, {6.4f, 10, 6.4f}});
-    m.clay.limb({{0, 8, 4}, {0, 22, 9}, {0, 28, -3}, {0, 38, 4}}, 6.6f, 5, m.main);
-    m.setHead({{0, 39, 6}, {9, 7.8f, 9.5f}});
-    m.tailRoot = {-12 - sway, 13, -19};
+    m.clay.limb({{0, 8, 4}, {2, 20, 9}, {2, 24, -3}, {0, 32, 4}}, 6.6f, 5, m.main);
+    m.setHead({{0, 34, 6}, {10, 8.6f, 10}});
+    m.tailRoot = {21 + sway, 19, -7};
     const int coil =
-        m.clay.limb({{0, 7, 4}, {-26, 5, 8 + sway}, {48 + sway, 5, -6}, {-6, 2, -22}, m.tailRoot}, 7, 2, m.main);
-    for (const float x : {-7.f, 4.f})
+        m.clay.limb({{0, 7, 4}, {-36, 5, 12 + sway}, {-16, 5, -26}, {34, -2, 2 - sway}, m.tailRoot}, 7, 2, m.main);
+    for (const float x : {-11.f, 10.f, 17.f})
         m.clay.patch(coil, {{x, 5, -6}, {1.8f, 12, 22}}, m.second);
 }
 
 void fish(Monster& m)
 {
     m.prone = true;
-    m.setBoth({Vec(0, 21, 3) + bob(m), {10, 12.5f, 16}});
+    m.setBoth({Vec(0, 21, 3) + bob(m), {11, 13, 15}});
     const Vec root = m.torso.at(180, 0, .85f);
     const float sway = m.step * 4;
-    m.clay.sheet({root, root + Vec(sway + 3, 13, -15), root + Vec(sway, 0, -10), root + Vec(sway - 3, -12, -15)},
+    m.clay.sheet({root, root + Vec(sway + 7, 14, -13), root + Vec(sway + 5, 0, -9), root + Vec(sway + 7, -12, -13)},
                  m.accent);
     for (const float side : Sides)
         addLeaf(m.clay, m.torso.at(side * 80, -15, .9f), m.torso.at(side * 110, -25, 2.2f), {0, 4, 0}, m.accent);

@@ -25,6 +25,12 @@ run pictures images '"kept": {"glyph": "bank"}, "deep/made": {"style": "tile", "
 [ -s out/deep/made.png ] || fail "no picture"
 grep -q glyphs/paw.svg stamp.d || fail "a glyph is missing from the dependencies"
 
+run pictures images '"{species}": {"upTo": 1}, "ball": {"item": "poke ball"}' || fail "pictures of things"
+[ -s "out/shiny bulbasaur.png" ] && [ ! -e out/ivysaur.png ] || fail "upTo"
+
+refused things items '"a": {"id": 7, "glyph": "bank"}, "b": {"id": 7, "glyph": "bank"}' '"b": the id 7 already belongs to "a"'
+refused things items '"a": {"id": 70000, "glyph": "bank"}' '"id" is a number from 1 to 65535'
+refused things creatures '"a": {"id": 7, "body": "orb wheels"}' 'unknown feature "wheels"'
 refused pictures images '"a": {"glyph": "no-such"}' 'manifest.json: "a": unknown glyph "no-such"'
 refused pictures images '"a": {"glyph": "bank", "colour": "red"}' 'unknown key "colour"'
 refused pictures images '"a": {"glyph": "bank", "color": "#12"}' '"#12" is not a colour'

@@ -26,13 +26,13 @@ QPointF around(double turns, double radius)
 
 QPointF rise(double time, double share)
 {
-    return {share * 42 - 18, 20 - 30 * time - 12 * std::fmod(share * 4, 1)};
+    return {share * 50 - 21, 25 - 30 * time - 24 * std::fmod(share * 4, 1)};
 }
 
 const std::map<QString, Motion> Motions{
-    {"burst", [](double time, double share) { return around(share + .05, 23 * std::sqrt(time)); }},
-    {"swirl", [](double time, double share) { return around(share + time * .6, 10 + 12 * time); }},
-    {"gather", [](double time, double share) { return around(share - time * .3, 23 - 19 * time); }},
+    {"burst", [](double time, double share) { return around(share + .05, 25 * std::sqrt(time)); }},
+    {"swirl", [](double time, double share) { return around(share + time * .6, 15 + 9 * time); }},
+    {"gather", [](double time, double share) { return around(share - time * .3, 25 - 20 * time * time); }},
     {"rise", rise},
     {"fall", [](double time, double share) { return rise(1 - time, share); }},
 };
@@ -91,9 +91,9 @@ Design designEffect(ThingType type, const Entry& entry, Workspace& workspace)
                     painter.setOpacity(std::min(1.0, 3 * (1 - time)));
                     for (int index = 0; index < Particles; ++index)
                         drawCentered(painter, particle, motion(time, double(index) / Particles),
-                                     10 + swell * (index % 2 ? 8 : 13));
-                    painter.setOpacity(std::max(0.0, 1.3 - 2 * time));
-                    drawCentered(painter, particle, {}, 22 + 40 * time);
+                                     8 + swell * (index % 2 ? 7 : 11));
+                    painter.setOpacity(std::clamp(2.2 - 3 * time, 0.0, 1.0));
+                    drawCentered(painter, particle, {}, 20 + 26 * time);
                 });
             }};
 }

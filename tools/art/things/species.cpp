@@ -7,21 +7,25 @@ namespace velmo::art {
 
 namespace {
 
-/// No view is straight on, where a long body would hide behind its head.
-constexpr std::array<float, 3> Turns{158, 68, -24};
 constexpr std::array<float, 3> Steps{0, 1, -1};
+
+/// North, east and south. No view is straight on, least of all for a long body, which would hide behind its head.
+std::array<float, 3> turnsOf(const Monster& monster)
+{
+    return {monster.prone ? 150.f : 160.f, 66, monster.prone ? -38.f : -22.f};
+}
 
 struct Recipe {
     std::vector<Shaper> shapers;
     std::array<QRgb, 3> colors;
 
-    Clay build(float step) const
+    Monster build(float step) const
     {
         Monster monster{.main = colors[0], .second = colors[1], .accent = colors[2], .step = step};
         for (const Shaper shaper : shapers)
             shaper(monster);
         addEyes(monster);
-        return std::move(monster.clay);
+        return monster;
     }
 };
 
@@ -40,18 +44,18 @@ Recipe readRecipe(const Entry& entry)
 }
 
 /// Frames the standing figure at one scale for all directions, as large as the tile allows times `size`.
-Camera cameraFor(const Clay& standing, int facing, double size)
+Camera cameraFor(const Monster& standing, int facing, double size)
 {
-    constexpr double Room = 59;
+    constexpr double Room = 60;
     constexpr double Bottom = 61;
     constexpr double LargestScale = 1.3;
     double scale = LargestScale;
-    for (const float turn : Turns) {
-        const QRectF box = Camera{turn}.bounds(standing);
-        scale = std::min({scale, Room / box.width(), (Room - 1) / (std::max(box.bottom(), 6.0) - box.top())});
+    for (const float turn : turnsOf(standing)) {
+        const QRectF box = Camera{turn}.bounds(standing.clay);
+        scale = std::min({scale, Room / box.width(), (Room - 2) / (std::max(box.bottom(), 6.0) - box.top())});
     }
-    Camera camera{.turn = Turns[size_t(facing)], .scale = float(scale * size)};
-    const QRectF box = camera.bounds(standing);
+    Camera camera{.turn = turnsOf(standing)[size_t(facing)], .scale = float(scale * size)};
+    const QRectF box = camera.bounds(standing.clay);
     camera.origin = {camera.side / 2 - box.center().x() * camera.scale,
                      Bottom - std::max(box.bottom() * camera.scale, 6 * scale)};
     return camera;
@@ -75,7 +79,7 @@ Design designMonster(ThingType type, const Entry& entry)
     type.phases = Steps.size();
     const auto draw = [recipe = readRecipe(entry), size = entry.bounded("size", 100, 40, 100) / 100.0](Frame frame,
                                                                                                        double zoom) {
-        return cameraFor(recipe.build(0), frame.x, size).picture(recipe.build(Steps[size_t(frame.phase)]), zoom);
+        return cameraFor(recipe.build(0), frame.x, size).picture(recipe.build(Steps[size_t(frame.phase)]).clay, zoom);
     };
     return {.type = type, .draw = draw, .symmetric = true};
 }
