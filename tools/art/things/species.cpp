@@ -47,12 +47,12 @@ Recipe readRecipe(const Entry& entry)
 Camera cameraFor(const Monster& standing, int facing, double size)
 {
     constexpr double Room = 60;
-    constexpr double Bottom = 61;
+    constexpr double Bottom = 60;
     constexpr double LargestScale = 1.3;
     double scale = LargestScale;
     for (const float turn : turnsOf(standing)) {
         const QRectF box = Camera{turn}.bounds(standing.clay);
-        scale = std::min({scale, Room / box.width(), (Room - 2) / (std::max(box.bottom(), 6.0) - box.top())});
+        scale = std::min({scale, Room / box.width(), (Room - 3) / (std::max(box.bottom(), 6.0) - box.top())});
     }
     Camera camera{.turn = turnsOf(standing)[size_t(facing)], .scale = float(scale * size)};
     const QRectF box = camera.bounds(standing.clay);
