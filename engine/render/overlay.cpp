@@ -35,7 +35,7 @@ public:
             m_quads.push_back({&name, above({head.x(), bar.top()}, name), creature.isNpc() ? NpcColor : color,
                                m_in.shaders.find(creature.decoration.nameShader)});
         }
-        addMarks(creature.decoration, {bar.right() + scaled(3), bar.top()});
+        addMarks(creature, {bar.right() + scaled(3), bar.top()});
     }
 
     void addSpeech(const StaticText& speech)
@@ -87,8 +87,9 @@ private:
                    ManaColor);
     }
 
-    void addMarks(const CreatureDecoration& marks, QPoint corner)
+    void addMarks(const Creature& creature, QPoint corner)
     {
+        const CreatureDecoration& marks = creature.decoration;
         const auto place = [&](const Picture& picture) {
             if (picture.isNull())
                 return;
@@ -99,15 +100,20 @@ private:
             if (!path.isEmpty())
                 place(m_in.pictures.icon(path, clip));
         };
-        mark(marks.skullPicture);
-        mark(marks.emblemPicture);
-        mark(marks.typePicture);
-        mark(marks.iconPicture);
+        // A mark that has been taken away leaves its last picture behind.
+        if (creature.skull != 0)
+            mark(marks.skullPicture);
+        if (creature.emblem != 0)
+            mark(marks.emblemPicture);
+        if (creature.kind == CreatureType::SummonOwn || creature.kind == CreatureType::SummonOther)
+            mark(marks.typePicture);
+        if (creature.icon != 0)
+            mark(marks.iconPicture);
         mark(marks.iconsPicture, marks.iconsClip);
         if (!marks.iconsPicture.isEmpty() && marks.iconsCount > 0)
             place(m_in.pictures.text(QString::number(marks.iconsCount)));
         // It comes last, so that nothing shifts as it blinks.
-        if (!marks.shieldBlinks || m_in.now % 1000ms < 500ms)
+        if (creature.shield != 0 && (!marks.shieldBlinks || m_in.now % 1000ms < 500ms))
             mark(marks.shieldPicture);
     }
 
