@@ -26,7 +26,7 @@ Card {
         font.pixelSize: 52
     }
 
-    Item {
+    CreatureView {
         objectName: "outfitView"
         anchors.horizontalCenter: parent.horizontalCenter
         y: stage.y + 6

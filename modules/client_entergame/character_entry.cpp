@@ -1,6 +1,7 @@
 #include "client_entergame/character_entry.h"
 
 #include "engine/core/format.h"
+#include "engine/ui/creature_widget.h"
 
 namespace velmo::entergame {
 namespace {
@@ -38,7 +39,7 @@ void showCharacter(const Widget& entry, const CharacterRecord& character, const 
 
     const Outfit outfit = shown.outfit.type > 0 ? shown.outfit : readOutfit(character.extras["outfit"].toObject());
     entry["initial"].setText(initialOf(character.name)).setVisible(outfit.type == 0);
-    entry["outfitView"].setVisible(outfit.type > 0);
+    CreatureWidget(entry["outfitView"]).setOutfit(outfit).setVisible(outfit.type > 0);
 }
 
 } // namespace velmo::entergame

@@ -1,6 +1,7 @@
 #include "client_entergame/entergame.h"
 
 #include "client_entergame/known_servers.h"
+#include "client_topmenu/topmenu.h"
 #include "engine/core/application.h"
 #include "engine/net/credential_cipher.h"
 #include "engine/ui/graphics.h"
@@ -52,6 +53,10 @@ void EnterGame::wireWindow()
 
 void EnterGame::addButtons()
 {
+    auto& bar = module<topmenu::TopMenu>();
+    bar.addLeftButton(scope(), {"enterGameButton", tr("Login") + " (Ctrl + G)", "/images/topbuttons/login", [this] { openWindow(); }});
+    m_motdButton = bar.addLeftButton(scope(), {"motdButton", tr("Message of the day"), "/images/topbuttons/motd", [this] { displayMotd(); }});
+    disableMotd();
     scope().key("Ctrl+G", [this] { openWindow(); });
 }
 
