@@ -10,8 +10,6 @@ using namespace protocol;
 
 /// The server does not answer an opening that it refuses, so a reserved id comes free by itself.
 constexpr Millis ReservationTime = 3s;
-/// As the slot of a move's target, it means the container's parent.
-constexpr int ParentSlot = 254;
 
 /// Cuts the page to the capacity and tells each item its slot.
 void arrange(Container& container)

@@ -54,8 +54,10 @@ void EnterGame::wireWindow()
 void EnterGame::addButtons()
 {
     auto& bar = module<topmenu::TopMenu>();
-    bar.addLeftButton(scope(), {"enterGameButton", tr("Login") + " (Ctrl + G)", "/images/topbuttons/login", [this] { openWindow(); }});
-    m_motdButton = bar.addLeftButton(scope(), {"motdButton", tr("Message of the day"), "/images/topbuttons/motd", [this] { displayMotd(); }});
+    bar.addLeftButton(scope(), {"enterGameButton", tr("Login") + " (Ctrl + G)", "/images/topbuttons/login",
+                                [this] { openWindow(); }});
+    m_motdButton = bar.addLeftButton(
+        scope(), {"motdButton", tr("Message of the day"), "/images/topbuttons/motd", [this] { displayMotd(); }});
     disableMotd();
     scope().key("Ctrl+G", [this] { openWindow(); });
 }

@@ -7,6 +7,8 @@ namespace velmo::protocol {
 
 /// Containers are numbered from 0 to one below this.
 inline constexpr int MaxContainers = 64;
+/// As the slot that a `Move` goes to, it means the container's parent.
+inline constexpr int ParentSlot = 255;
 
 namespace server {
 

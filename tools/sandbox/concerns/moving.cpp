@@ -17,6 +17,8 @@ bool isInside(WorldItemPtr container, const WorldItemPtr& item)
 WorldItemPtr receiver(World& world, Position to)
 {
     const auto& containers = world.part<OpenContainers>();
+    if (const WorldItemPtr shown = containers.containerAt(to); shown && to.z == protocol::ParentSlot)
+        return shown->parent.lock();
     const WorldItemPtr there = isInventorySlot(to) ? world.part<Items>().inSlot(to.y) : containers.itemAt(to);
     return there && there->has(ThingAttr::Container) ? there : containers.containerAt(to);
 }
