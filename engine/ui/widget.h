@@ -146,6 +146,10 @@ public:
     QVariant get(const char* property) const;
     Self set(const char* property, const QVariant& value) const;
     Self set(const char* property, std::same_as<Color> auto color) const { return set(property, color.toQColor()); }
+    Self set(const char* property, const Widget& widget) const
+    {
+        return set(property, QVariant::fromValue(widget.m_item.data()));
+    }
     /// Calls a function of the layout.
     QVariant call(const char* function, const QVariantList& args = {}) const;
 

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+Column {
+    width: parent.width
+    spacing: Theme.small
+}

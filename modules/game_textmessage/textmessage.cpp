@@ -1,0 +1,53 @@
+#include "game_textmessage/textmessage.h"
+
+#include "client_options/options.h"
+#include "engine/world/walker.h"
+#include "game_textmessage/message_styles.h"
+#include "gamelib/chat_console.h"
+#include "gamelib/game_screen.h"
+
+VELMO_MODULE(game_textmessage, velmo::textmessage::TextMessage)
+
+namespace velmo::textmessage {
+namespace {
+
+/// More than fits the screen; laying out the rest would only cost time.
+constexpr int LongestShown = 2000;
+
+} // namespace
+
+void TextMessage::init()
+{
+    const auto& screen = *service<GameScreen>();
+    m_panel = scope().create("textmessage", screen.getRootPanel());
+    m_panel.set("bottomPanel", screen.getBottomPanel());
+
+    for (const auto& [mode, style] : messageTypes())
+        scope().messageMode(mode, [this](MessageMode mode, const QString& text) { displayMessage(mode, text); });
+    scope().on(game().walker().autoWalkFailed, [this] { displayFailureMessage(tr("There is no way.")); });
+    scope().onGameEnd([this] { clearMessages(); });
+}
+
+void TextMessage::displayMessage(MessageMode mode, const QString& text)
+{
+    if (!game().isOnline() || !messageTypes().contains(mode))
+        return;
+    const MessageSettings& style = messageTypes().at(mode);
+
+    auto* console = service<ChatConsole>();
+    if (console && style.consoleTab && (!style.consoleOption || module<options::Options>().isOn(style.consoleOption)))
+        console->addText(text, style.color, tr(style.consoleTab));
+
+    if (style.screenTarget) {
+        const Widget label = m_panel[style.screenTarget].setText(text.left(LongestShown)).setColor(style.color).show();
+        m_hideTimers[style.screenTarget] = scope().after(calculateVisibleTime(text), [label] { label.hide(); });
+    }
+}
+
+void TextMessage::clearMessages()
+{
+    for (const auto& [id, timer] : std::exchange(m_hideTimers, {}))
+        m_panel[id].hide();
+}
+
+} // namespace velmo::textmessage

@@ -1,0 +1,56 @@
+import QtQuick
+import Velmo
+
+Item {
+    id: root
+    objectName: "messagesPanel"
+
+    property Item bottomPanel
+    // The status line stays clear of the chat and of the bars that lie above it.
+    readonly property real floor: bottomPanel && bottomPanel.visible ? bottomPanel.y - 104 : height - 72
+
+    anchors.fill: parent
+    // Windows report their failures here, so they must not cover it.
+    z: 1
+
+    component Line: OutlinedLabel {
+        x: Math.round((root.width - width) / 2)
+        width: Math.min(root.width - 2 * Theme.large, 460)
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 12
+        visible: false
+    }
+
+    Line {
+        objectName: "privateLabel"
+        y: Math.round(root.height * 0.16)
+    }
+
+    Column {
+        y: Math.round(Math.max(root.height * 0.36 - height / 2, Theme.large))
+        width: parent.width
+        spacing: Theme.small
+
+        Line { objectName: "highCenterLabel" }
+        Line { objectName: "middleCenterLabel" }
+        Line { objectName: "lowCenterLabel" }
+    }
+
+    Line {
+        id: status
+        objectName: "statusLabel"
+        y: Math.round(Math.max(root.floor, root.height * 0.6) - height)
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: status.contentWidth + Theme.large
+            height: status.height + 6
+            z: -1
+            radius: Theme.radius
+            color: Theme.glass
+            visible: status.text !== ""
+        }
+    }
+}
