@@ -41,8 +41,7 @@ void loadModules(ModuleLoader& modules)
     modules.ensureLoaded("client");
 
     modules.autoLoadModules(LastGameModule);
-    if (modules.descriptor("game_interface"))
-        modules.ensureLoaded("game_interface");
+    modules.ensureLoaded("game_interface");
 
     modules.autoLoadModules(LastMod);
 }

@@ -85,7 +85,8 @@ void Options::apply(const QString& key)
         ui().graphics().selectPainterEngine(number(key));
     } else if (key == u"enableAudio") {
         client().audio().setAudioEnabled(on);
-        m_audioButton.setImage(on ? "/images/topbuttons/audio" : "/images/topbuttons/audio_mute").setOpacity(on ? 1 : 0.45);
+        m_audioButton.setImage(on ? "/images/topbuttons/audio" : "/images/topbuttons/audio_mute")
+            .setOpacity(on ? 1 : 0.45);
     } else if (key == u"enableMusicSound") {
         client().audio().setMusicEnabled(on);
     } else if (key == u"musicSoundVolume") {
@@ -154,7 +155,8 @@ void Options::drawControls()
             m_window[option.key].setChecked(isOn(option.key));
         } else if (option.label) {
             m_window[option.key].setValue(value);
-            m_window[option.key + "Label"].setText(option.isUnlimited(value) ? tr(option.label, "max") : tr(option.label, value));
+            m_window[option.key + "Label"].setText(option.isUnlimited(value) ? tr(option.label, "max")
+                                                                             : tr(option.label, value));
         }
     }
     for (const char* id : {"ambientLight", "ambientLightLabel"})

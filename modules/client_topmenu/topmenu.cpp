@@ -2,6 +2,7 @@
 
 #include "client_background/background.h"
 #include "engine/core/resources.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/mouse.h"
 #include "engine/world/features.h"
 #include "gamelib/game_screen.h"
@@ -36,6 +37,7 @@ void TopMenu::init()
             next(widget.set("raw", raw), !raw ? own : path.startsWith(u'/') ? path : folder->path + u'/' + path);
     });
     scope().on(game().pingAnswered, [this](int ping) { updatePing(ping); });
+    scope().on(ui().graphics().fpsChanged, [this](int fps) { updateFps(fps); });
     scope().onGameStart([this] { showGameButtons(); });
     scope().onGameEnd([this] { hideGameButtons(); });
 }

@@ -5,11 +5,8 @@ Rectangle {
     objectName: "topMenu"
     width: parent.width
     height: 38
-    color: Qt.rgba(Theme.window.r, Theme.window.g, Theme.window.b, tint.a > 0 ? 0.65 + 0.35 * tint.a : 0)
+    color: Theme.glass
     Ui.solid: true
-
-    // The game screen thins the bar out where the map runs under it.
-    property color tint: "white"
 
     Separator {
         anchors.bottom: parent.bottom

@@ -25,7 +25,37 @@ const std::map<MessageMode, MessageSettings>& messageTypes()
 {
     using enum MessageMode;
     static const std::map<MessageMode, MessageSettings> types{
-        {MonsterSay, consoleOrange}, {MonsterYell, consoleOrange}, {BarkLow, consoleOrange}, {BarkLoud, consoleOrange}, {Red, consoleRed}, {GamemasterBroadcast, consoleRed}, {Report, consoleRed}, {Blue, consoleBlue}, {PrivateFrom, consoleBlue}, {Failure, statusSmall}, {Login, bottomWhite}, {Status, status}, {DamageDealed, status}, {DamageReceived, status}, {Heal, status}, {Exp, status}, {Warning, centerRed}, {Look, centerGreen}, {Loot, centerGreen}, {Party, centerGreen}, {HotkeyUse, centerGreen}, {Game, centerWhite}, {TradeNpc, centerWhite}, {Guild, centerWhite}, {PartyManagement, centerWhite}, {TutorialHint, centerWhite}, {BeyondLast, centerWhite}, {DamageOthers, none}, {HealOthers, none}, {ExpOthers, none}, {PrivateNotice, privateNotice},
+        {MonsterSay, consoleOrange},
+        {MonsterYell, consoleOrange},
+        {BarkLow, consoleOrange},
+        {BarkLoud, consoleOrange},
+        {Red, consoleRed},
+        {GamemasterBroadcast, consoleRed},
+        {Report, consoleRed},
+        {Blue, consoleBlue},
+        {PrivateFrom, consoleBlue},
+        {Failure, statusSmall},
+        {Login, bottomWhite},
+        {Status, status},
+        {DamageDealed, status},
+        {DamageReceived, status},
+        {Heal, status},
+        {Exp, status},
+        {Warning, centerRed},
+        {Look, centerGreen},
+        {Loot, centerGreen},
+        {Party, centerGreen},
+        {HotkeyUse, centerGreen},
+        {Game, centerWhite},
+        {TradeNpc, centerWhite},
+        {Guild, centerWhite},
+        {PartyManagement, centerWhite},
+        {TutorialHint, centerWhite},
+        {BeyondLast, centerWhite},
+        {DamageOthers, none},
+        {HealOthers, none},
+        {ExpOthers, none},
+        {PrivateNotice, privateNotice},
     };
     return types;
 }

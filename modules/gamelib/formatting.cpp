@@ -37,6 +37,13 @@ QString formatTimeByMinutes(qint64 minutes)
     return format("%02d:%02d", minutes / 60, minutes % 60);
 }
 
+QString clockText(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    return seconds >= 3600 ? format("%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60)
+                           : format("%d:%02d", seconds / 60, seconds % 60);
+}
+
 QString short_text(const QString& text, int limit)
 {
     return byteLength(text) <= limit ? text : cutBytes(text, std::max(limit - 3, 0)) + "...";

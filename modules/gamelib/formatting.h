@@ -7,12 +7,19 @@ namespace velmo {
 /// A number or a text, with commas between the groups of three of its first run of digits.
 QString comma_value(const FormatArg& value);
 QString formatMoney(qint64 amount, const QString& separator);
+/// How the game's own windows write an amount: "1.234.567".
+inline QString amountText(qint64 amount)
+{
+    return formatMoney(amount, ".");
+}
 /// With commas, and in " k" or " kk" once it is long; either flag makes that happen sooner.
 QString convertLongGold(qint64 amount, bool shortValue = false, bool normalized = false);
 
 /// "HH:MM"
 QString formatTimeBySeconds(qint64 seconds);
 QString formatTimeByMinutes(qint64 minutes);
+/// A countdown: "M:SS", or "H:MM:SS" from an hour on. It stops at 0.
+QString clockText(qint64 seconds);
 
 /// At most `limit` bytes, ending in "..." when it was cut.
 QString short_text(const QString& text, int limit = 20);
