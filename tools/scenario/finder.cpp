@@ -105,11 +105,12 @@ QPoint reach(Ui& ui, const Widget& widget)
     const QRect area = widget.rect() & ui.root().rect();
     if (area.isEmpty())
         fail("'%s' has no size or lies outside the window", describe(widget));
-    const Widget hit = ui.mouse().widgetAt(area.center());
+    const QPoint point = QRectF(area).center().toPoint();
+    const Widget hit = ui.mouse().widgetAt(point);
     // A label lets the mouse through to the row or button that it lies on.
     if (!widget.contains(hit) && !(widget.isPhantom() && hit.contains(widget)))
         fail("the mouse reaches '%s' there", describe(hit));
-    return area.center();
+    return point;
 }
 
 } // namespace velmo::scenario
