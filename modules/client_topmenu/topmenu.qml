@@ -3,9 +3,13 @@ import Velmo
 
 Rectangle {
     objectName: "topMenu"
+
+    // The game screen thins the bar out where the map runs under it.
+    property color tint: "white"
+
     width: parent.width
     height: 38
-    color: Theme.glass
+    color: Theme.alpha(Theme.window, 0.65 + 0.35 * tint.a)
     Ui.solid: true
 
     Separator {

@@ -1,0 +1,62 @@
+#include "game_buffs/buffs.h"
+
+#include "engine/core/resources.h"
+#include "engine/ui/item_widget.h"
+#include "game_interface/game_interface.h"
+#include "gamelib/formatting.h"
+
+VELMO_MODULE(game_buffs, velmo::buffs::Buffs)
+
+namespace velmo::buffs {
+namespace {
+
+constexpr int OPCODE = 84;
+constexpr int MARGIN_X = 8;
+constexpr int MARGIN_Y = 50;
+
+} // namespace
+
+void Buffs::init()
+{
+    // As a child of the map it follows that, and lies under every window.
+    m_panel = scope().create("buffs", module<screen::GameInterface>().getMapPanel());
+    m_panel.setPosition({MARGIN_X, MARGIN_Y}).hide();
+    scope().channel(OPCODE, [this](const Message& message) { setEffects(readEffects(message, m_effects)); });
+    scope().onGameEnd([this] { setEffects({}); });
+}
+
+void Buffs::setEffects(Effects effects)
+{
+    m_effects = std::move(effects);
+    m_tick = scope().every(1s, [this] { tick(); });
+    draw();
+}
+
+void Buffs::tick()
+{
+    countDown(m_effects);
+    draw();
+}
+
+void Buffs::draw()
+{
+    m_panel.fill("BuffRow", m_effects, [this](const Widget& row, const Effect& effect) { drawRow(row, effect); });
+    m_panel.setVisible(!m_effects.empty()).raise();
+    if (m_effects.empty())
+        m_tick.cancel();
+}
+
+void Buffs::drawRow(const Widget& row, const Effect& effect) const
+{
+    row.set("accent", effect.color).setTooltip(effect.desc.isEmpty() ? effect.name : effect.name + u'\n' + effect.desc);
+    row["name"].setText(effect.name);
+    row["time"].setText(clockText(effect.left)).setColor(effect.timeColor());
+    row["back"].setRatio(effect.left, effect.total);
+
+    const QString picture = picturePath("/modules/game_buffs/images", effect.icon);
+    const bool hasPicture = resources().hasPicture(picture);
+    row["icon"].setImage(picture).setVisible(hasPicture);
+    ItemWidget(row["item"]).setItemId(effect.clientId).setVisible(!hasPicture);
+}
+
+} // namespace velmo::buffs

@@ -1,0 +1,49 @@
+#include "gamelib/floater.h"
+
+#include "engine/core/format.h"
+#include "engine/core/settings.h"
+
+#include <QRegularExpression>
+
+namespace velmo {
+namespace {
+
+/// A stored place counts while this much of the widget would be on the screen.
+constexpr int LeastVisible = 20;
+
+struct ParentWatch {
+    Subscription width;
+    Subscription height;
+};
+
+} // namespace
+
+std::optional<QPoint> parsePlace(const QString& text)
+{
+    static const QRegularExpression form("\\A(-?[0-9]{1,9}),(-?[0-9]{1,9})\\z");
+    const auto match = form.match(text);
+    return match.hasMatch() ? std::optional(QPoint(match.captured(1).toInt(), match.captured(2).toInt()))
+                            : std::nullopt;
+}
+
+QString placeText(QPoint position)
+{
+    return format("%d,%d", position.x(), position.y());
+}
+
+void keepPlace(Settings& settings, const Widget& floater, const QString& key, std::function<QPoint(QSize)> defaultPlace)
+{
+    const Action place = [&settings, floater, key, defaultPlace = std::move(defaultPlace)] {
+        const QSize room = floater.parent().size();
+        const QRect allowed(QPoint(0, 0), QPoint(room.width() - LeastVisible, room.height() - LeastVisible));
+        const auto stored = parsePlace(settings.text(key));
+        floater.placeInsideParent(stored && allowed.contains(*stored) ? *stored : defaultPlace(room));
+    };
+    place();
+
+    const Widget parent = floater.parent();
+    floater.attach(std::make_shared<ParentWatch>(parent.watch("width", place), parent.watch("height", place)));
+    floater.onMoved([&settings, floater, key] { settings.set(key, placeText(floater.position())); });
+}
+
+} // namespace velmo

@@ -1,0 +1,15 @@
+import QtQuick
+import Velmo
+
+// A small panel over the map. The player moves it by a `DragHandle` inside it.
+Rectangle {
+    // It has become a phone icon, and draws nothing itself.
+    property bool bare: false
+    property color plate: Theme.glass
+
+    radius: Theme.radius
+    color: bare ? "transparent" : plate
+    border.color: Theme.line
+    border.width: bare ? 0 : 1
+    Ui.solid: true
+}

@@ -1,0 +1,33 @@
+#include "velmo_compat/phone_icon.h"
+
+#include "gamelib/floater.h"
+
+namespace velmo::compat {
+namespace {
+
+constexpr QSize IconSize{64, 64};
+constexpr int EdgeGap = 8;
+
+} // namespace
+
+void velmoIconeCelular(Settings& settings, const Widget& panel, const PhoneIconSetup& setup)
+{
+    if (!panel || panel.find("velmoIcone"))
+        return;
+    for (const Widget& child : panel.children())
+        child.hide();
+    panel.setSize(IconSize).set("bare", true).setTooltip({});
+
+    // It covers the panel, so the panel's own handlers and colours no longer matter.
+    const Widget icon = panel.add("PhoneIcon", "velmoIcone").set("name", setup.icone);
+    icon.onClick(setup.tocar);
+    icon.onRightClick([hold = setup.segurar ? setup.segurar : setup.tocar](const MouseEvent&) { hold(); });
+    icon.onDragMove([panel](const Drag&) {
+        const QSize room = panel.parent().size() - IconSize;
+        const auto inside = [](int at, int room) { return std::max(std::min(at, room - EdgeGap), EdgeGap); };
+        panel.setPosition({inside(panel.position().x(), room.width()), inside(panel.position().y(), room.height())});
+    });
+    keepPlace(settings, panel, setup.chave, [slot = setup.ordem - 1](QSize) { return QPoint(90, 150 + slot * 66); });
+}
+
+} // namespace velmo::compat
