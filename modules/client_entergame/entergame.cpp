@@ -41,6 +41,7 @@ void EnterGame::terminate()
 void EnterGame::wireWindow()
 {
     const Widget& window = m_form->window();
+    window.set("topInset", module<topmenu::TopMenu>().getTopMenu().height());
     window.onEnter([this] { doLogin(); });
     window["loginButton"].onClick([this] { doLogin(); });
     window["createAccountButton"].onClick([this] { openSite("account/create"); });

@@ -9,7 +9,8 @@ Item {
     property string form: "desktop"
     property int desktopWidth: 236
     property int desktopHeight: 0
-    readonly property int topInset: parent.topInset ?? 0
+    // The height of the top bar.
+    property int topInset: 0
     // Two columns; a desktop window that is too low for one gets them too.
     readonly property bool wide: form === "landscape" || (form === "desktop" && parent.height - topInset < 520)
     readonly property bool portrait: form === "portrait"
