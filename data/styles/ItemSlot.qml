@@ -14,12 +14,13 @@ Rectangle {
     property alias image: placeholder.image
     // It is being dragged, or a drag is over it.
     property bool highlighted: false
+    property color restingBorder: Theme.faintLine
 
     implicitWidth: 36
     implicitHeight: implicitWidth
     radius: Theme.small
     color: Theme.well
-    border.color: highlighted || Ui.isOn ? Theme.gold : Ui.hovered && itemId ? Theme.hint : Theme.faintLine
+    border.color: highlighted || Ui.isOn ? Theme.gold : Ui.hovered && itemId ? Theme.hint : restingBorder
 
     Picture {
         id: placeholder
@@ -32,7 +33,7 @@ Rectangle {
     ItemView {
         id: view
         anchors.fill: parent
-        anchors.margins: 3
+        anchors.margins: root.width < 36 ? Theme.tiny : 3
         slot: root
     }
 }
