@@ -29,12 +29,20 @@ QPointF rise(double time, double share)
     return {share * 50 - 21, 25 - 30 * time - 24 * std::fmod(share * 4, 1)};
 }
 
+/// Round a creature's feet. Particles come in two sizes, so a third of a turn ends as it began.
+QPointF orbit(double time, double share)
+{
+    const QPointF place = around(share + time / 3, 25);
+    return {place.x(), 13 + place.y() / 2};
+}
+
 const std::map<QString, Motion> Motions{
     {"burst", [](double time, double share) { return around(share + .05, 25 * std::sqrt(time)); }},
     {"swirl", [](double time, double share) { return around(share + time * .6, 15 + 9 * time); }},
     {"gather", [](double time, double share) { return around(share - time * .3, 25 - 20 * time * time); }},
     {"rise", rise},
     {"fall", [](double time, double share) { return rise(1 - time, share); }},
+    {"orbit", orbit},
 };
 
 void drawFlash(QPainter& painter, const QColor& color, double time)
@@ -87,6 +95,11 @@ Design designEffect(ThingType type, const Entry& entry, Workspace& workspace)
                 const double time = (frame.phase + .5) / Phases;
                 const double swell = std::sin(time * std::numbers::pi);
                 return aroundMiddle([&](QPainter& painter) {
+                    if (motion == orbit) {
+                        for (int index = 0; index < Particles; ++index)
+                            drawCentered(painter, particle, orbit(time, double(index) / Particles), index % 2 ? 10 : 14);
+                        return;
+                    }
                     drawFlash(painter, color, time);
                     painter.setOpacity(std::min(1.0, 3 * (1 - time)));
                     for (int index = 0; index < Particles; ++index)
