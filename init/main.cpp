@@ -2,12 +2,10 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
-#include "engine/ui/ui.h"
 #include "init/start_up.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QtQml/qqmldebug.h>
 
@@ -58,11 +56,6 @@ int main(int argc, char** argv)
     if (!startUp(client, userData + u'/' + Application::compactName))
         return EXIT_FAILURE;
 
-    // The first frame tells which renderer there is, and the run event asks for that.
-    auto& window = static_cast<QQuickWindow&>(client.ui().window());
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [&] { client.application().start(); },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    window.setVisible(true);
+    showWindow(client);
     return QGuiApplication::exec();
 }

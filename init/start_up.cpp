@@ -6,9 +6,11 @@
 #include "engine/core/resources.h"
 #include "engine/core/script.h"
 #include "engine/core/settings.h"
+#include "engine/ui/ui.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QQuickWindow>
 
 namespace velmo {
 namespace {
@@ -88,6 +90,16 @@ bool startUp(Client& client, const QString& writeDirectory)
 
     client.script().runStartupScript();
     return true;
+}
+
+void showWindow(Client& client)
+{
+    // The first frame tells which renderer there is, and the run event asks for that.
+    auto& window = static_cast<QQuickWindow&>(client.ui().window());
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&client] { client.application().start(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window.setVisible(true);
 }
 
 NativeHooks phoneHooks()

@@ -17,6 +17,9 @@ void openLog(const QString& workDirectory);
 /// Prepares the search paths and the settings and loads every module. False when the data package is unusable.
 bool startUp(Client& client, const QString& writeDirectory);
 
+/// The application starts running once the window has drawn its first frame.
+void showWindow(Client& client);
+
 /// A phone's native hooks, as far as a desktop can stand in for them.
 NativeHooks phoneHooks();
 

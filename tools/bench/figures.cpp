@@ -1,0 +1,163 @@
+#include "tools/bench/figures.h"
+
+#include "engine/client/client.h"
+#include "engine/core/application.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/map_widget.h"
+#include "gamelib/game_screen.h"
+#include "init/start_up.h"
+#include "tools/bench/crowd.h"
+#include "tools/bench/frame_meter.h"
+#include "tools/sandbox/local_client.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace velmo::bench {
+namespace {
+
+constexpr int Starts = 7;
+constexpr Millis WarmUp = 2s;
+constexpr Millis Sample = 3s;
+
+void print(const char* name, double value)
+{
+    std::printf("%s %.2f\n", name, value);
+    std::fflush(stdout);
+}
+
+/// The real client with empty settings, started as `velmo` does it.
+struct RunningClient {
+    explicit RunningClient(Scheduler& scheduler, const Config& config = {})
+        : client(scheduler, {.config = config, .modules = linkedModules(), .sound = Audio::Output::None})
+    {
+        if (!startUp(client, userDirectory.path()))
+            throw std::runtime_error("the data package is missing");
+        showWindow(client);
+    }
+
+    QQuickWindow& window() const { return static_cast<QQuickWindow&>(client.ui().window()); }
+
+    QTemporaryDir userDirectory;
+    Client client;
+};
+
+class TexturedQuad : public QQuickPaintedItem {
+public:
+    explicit TexturedQuad(QQuickItem& parent) : QQuickPaintedItem(&parent)
+    {
+        setSize(parent.size());
+        setOpaquePainting(true);
+    }
+
+    void paint(QPainter* painter) override { painter->fillRect(boundingRect(), QGradient::DustyGrass); }
+};
+
+double runTime(const QString& program, const QStringList& arguments = {})
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (QProcess::execute(program, arguments) != EXIT_SUCCESS)
+        throw std::runtime_error(program.toStdString() + " failed");
+    return millisSince(timer);
+}
+
+/// The modules' work before a frame, their layouts, and the making of the scene.
+double logicTime(RunningClient& running)
+{
+    const Crowd crowd(running.client, 200);
+    const MapWidget map(running.client.service<GameScreen>()->getMapPanel());
+    runFor(WarmUp);
+    const FrameMeter meter(running.window());
+    std::vector<double> scenes;
+    QObject::connect(&running.window(), &QQuickWindow::afterAnimating, &meter, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        map.scene();
+        scenes.push_back(millisSince(timer));
+    });
+    runFor(Sample);
+    return meter.layoutTime() + median(scenes);
+}
+
+double quadFrameTime(RunningClient& running)
+{
+    Ui& ui = running.client.ui();
+    ui.root().hide();
+    const TexturedQuad quad(*ui.overlay().item());
+    const FrameMeter meter(running.window());
+    QObject::connect(&running.window(), &QQuickWindow::frameSwapped, &meter, [&] { running.window().update(); });
+    runFor(Sample);
+    ui.root().show();
+    return meter.frameTime();
+}
+
+void measureFrames(RunningClient& running)
+{
+    const double quad = quadFrameTime(running);
+    const Crowd crowd(running.client, 100);
+    runFor(WarmUp);
+    const FrameMeter meter(running.window());
+    runFor(Sample);
+    print("quad_ms", quad);
+    print("frame_ms", meter.frameTime());
+    print("frame_ratio", meter.frameTime() / quad);
+    print("fps", meter.fps());
+}
+
+} // namespace
+
+void startOnly()
+{
+    Scheduler scheduler;
+    RunningClient running(scheduler);
+    QObject::connect(&running.window(), &QQuickWindow::frameSwapped, [&] {
+        if (running.client.application().isRunning()) {
+            running.userDirectory.remove();
+            std::_Exit(EXIT_SUCCESS);
+        }
+    });
+    runFor(1min);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void measureStart()
+{
+    std::vector<double> empty;
+    std::vector<double> login;
+    for (int run = 0; run < Starts; ++run) {
+        empty.push_back(runTime(QCoreApplication::applicationFilePath() + "-empty"));
+        login.push_back(runTime(QCoreApplication::applicationFilePath(), {StartOnlyOption}));
+    }
+    print("empty_start_ms", median(empty));
+    print("start_ms", median(login));
+    print("start_ratio", median(login) / median(empty));
+}
+
+void measureGame()
+{
+    Scheduler scheduler;
+    const sandbox::Sandbox servers(scheduler, {.town = true});
+    RunningClient running(scheduler, servers.clientConfig());
+    Game& game = running.client.game();
+    runFor(WarmUp);
+    if (!running.client.ui().graphics().isAccelerated())
+        throw std::runtime_error("there is no OpenGL");
+    game.loginWorld(sandbox::prepareLogin(game, servers));
+    sandbox::exchangeMessages([&] { return !game.isOnline(); });
+
+    print("frame_logic_ms", logicTime(running));
+    measureFrames(running);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    print("peak_mib", double(usage.ru_maxrss) / 1024);
+}
+
+} // namespace velmo::bench

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace velmo::bench {
+
+/// The option with which the benchmark starts itself as the client whose start-up is timed.
+inline constexpr const char* StartOnlyOption = "--start-only";
+
+/// Starts a client and ends the process when its login window is on the screen.
+[[noreturn]] void startOnly();
+
+/// Each prints its figures as `name value` lines, or throws `std::runtime_error`.
+void measureStart();
+void measureGame();
+
+} // namespace velmo::bench
