@@ -1,5 +1,6 @@
 #include "game_interface/view_modes.h"
 
+#include "client_options/options.h"
 #include "client_topmenu/topmenu.h"
 #include "gamelib/module.h"
 
@@ -69,7 +70,7 @@ void ViewModes::overlayPanels(bool overlaid)
     m_panels.root.set("overlaid", overlaid);
     m_module.module<topmenu::TopMenu>().getTopMenu().set("tint", Color(overlaid ? "#ffffffB3" : "white"));
     m_panels.left.setOn(
-        overlaid || m_module.call("client_options", "getOption", {"showLeftPanel"}).value_or(QVariant()).toBool());
+        overlaid || m_module.module<options::Options>().isOn("showLeftPanel"));
     if (overlaid) {
         m_panels.left.show();
         m_panels.right.setOn(true);
@@ -94,7 +95,7 @@ void ViewModes::updateStretchShrink()
     int margin = m_panels.splitter.margin(Edge::Bottom);
     // The full-screen map keeps its height whatever the margin is.
     if (m_current != FullScreen
-        && m_module.call("client_options", "getOption", {"dontStretchShrink"}).value_or(QVariant()).toBool()) {
+        && m_module.module<options::Options>().isOn("dontStretchShrink")) {
         m_panels.map.geometry()->setVisibleDimension(VisibleArea);
         margin += m_panels.map.height() - VisibleArea.height() * TileSize - MapFrame;
     }

@@ -1,5 +1,6 @@
 #include "game_interface/walk_keys.h"
 
+#include "client_options/options.h"
 #include "engine/ui/focus.h"
 #include "engine/world/walker.h"
 #include "gamelib/module.h"
@@ -69,7 +70,7 @@ void WalkKeys::turn(Direction direction)
     const Millis now = m_module.scheduler().now();
     if (m_lastDirTime
         && now - *m_lastDirTime
-               < Millis(m_module.call("client_options", "getOption", {"turnDelay"}).value_or(QVariant()).toInt()))
+               < Millis(m_module.module<options::Options>().number("turnDelay")))
         return;
     m_lastDirTime = now;
     m_module.game().walker().turn(direction);
@@ -89,7 +90,7 @@ std::optional<Direction> WalkKeys::smartWalkDir() const
 {
     if (m_smartWalkDirs.empty())
         return std::nullopt;
-    if (m_module.call("client_options", "getOption", {"smartWalk"}).value_or(QVariant()).toBool()) {
+    if (m_module.module<options::Options>().isOn("smartWalk")) {
         for (const Direction other : m_smartWalkDirs) {
             if (const auto diagonal = corner(m_smartWalkDirs.front(), other))
                 return diagonal;
@@ -104,7 +105,7 @@ bool WalkKeys::smartWalk(Direction direction)
         return false;
     Walker& walker = m_module.game().walker();
     const Direction way = smartWalkDir().value_or(direction);
-    m_module.call("client_options", "getOption", {"dashWalk"}).value_or(QVariant()).toBool() ? walker.dashWalk(way)
+    m_module.module<options::Options>().isOn("dashWalk") ? walker.dashWalk(way)
                                                                                              : walker.walk(way);
     return true;
 }
