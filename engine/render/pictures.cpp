@@ -16,7 +16,7 @@ constexpr QSize TextBox{260, 400};
 QImage outlinedText(const QString& text, qreal pixelRatio)
 {
     constexpr int Flags = Qt::AlignHCenter | Qt::TextWordWrap;
-    QFont font;
+    QFont font("Inter");
     font.setPixelSize(qRound(12 * pixelRatio));
     font.setBold(true);
     const QSize most = TextBox * pixelRatio;

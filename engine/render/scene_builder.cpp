@@ -16,7 +16,7 @@ namespace {
 constexpr int Overhang = 2;
 constexpr int MaxElevation = 24;
 constexpr QRgb White = 0xffffffff;
-constexpr Light CaveLight{40, 0xffc8d2ff};
+constexpr Light CaveLight{80, 0xffc8d2ff};
 /// The player always sees a little.
 constexpr Light OwnLight{3, 0xffd8cdb8};
 

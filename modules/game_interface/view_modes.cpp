@@ -69,8 +69,7 @@ void ViewModes::overlayPanels(bool overlaid)
 {
     m_panels.root.set("overlaid", overlaid);
     m_module.module<topmenu::TopMenu>().getTopMenu().set("tint", Color(overlaid ? "#ffffffB3" : "white"));
-    m_panels.left.setOn(
-        overlaid || m_module.module<options::Options>().isOn("showLeftPanel"));
+    m_panels.left.setOn(overlaid || m_module.module<options::Options>().isOn("showLeftPanel"));
     if (overlaid) {
         m_panels.left.show();
         m_panels.right.setOn(true);
@@ -94,8 +93,7 @@ void ViewModes::updateStretchShrink()
         return;
     int margin = m_panels.splitter.margin(Edge::Bottom);
     // The full-screen map keeps its height whatever the margin is.
-    if (m_current != FullScreen
-        && m_module.module<options::Options>().isOn("dontStretchShrink")) {
+    if (m_current != FullScreen && m_module.module<options::Options>().isOn("dontStretchShrink")) {
         m_panels.map.geometry()->setVisibleDimension(VisibleArea);
         margin += m_panels.map.height() - VisibleArea.height() * TileSize - MapFrame;
     }

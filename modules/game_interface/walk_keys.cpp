@@ -68,9 +68,7 @@ void WalkKeys::unbindWalkKey(const QString& key)
 void WalkKeys::turn(Direction direction)
 {
     const Millis now = m_module.scheduler().now();
-    if (m_lastDirTime
-        && now - *m_lastDirTime
-               < Millis(m_module.module<options::Options>().number("turnDelay")))
+    if (m_lastDirTime && now - *m_lastDirTime < Millis(m_module.module<options::Options>().number("turnDelay")))
         return;
     m_lastDirTime = now;
     m_module.game().walker().turn(direction);
@@ -105,8 +103,7 @@ bool WalkKeys::smartWalk(Direction direction)
         return false;
     Walker& walker = m_module.game().walker();
     const Direction way = smartWalkDir().value_or(direction);
-    m_module.module<options::Options>().isOn("dashWalk") ? walker.dashWalk(way)
-                                                                                             : walker.walk(way);
+    m_module.module<options::Options>().isOn("dashWalk") ? walker.dashWalk(way) : walker.walk(way);
     return true;
 }
 

@@ -32,7 +32,8 @@ void expectTilesInView(Stage& stage, const Step& step)
 const StepGroup steps{
     {"click-tile", clickTile},
     {"tiles-in-view", expectTilesInView},
-    {"map-shader", [](Stage& stage, const Step& step) { expectEqual(mapPanel(stage).options()->shader, step.value(0)); }},
+    {"map-shader",
+     [](Stage& stage, const Step& step) { expectEqual(mapPanel(stage).options()->shader, step.value(0)); }},
 };
 
 } // namespace

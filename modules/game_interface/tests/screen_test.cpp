@@ -60,8 +60,10 @@ TEST_F(Screen, EveryItemSlotGetsTheClientsItemBehaviour)
     from.setItem(stage.game().localPlayer()->inventoryItem(InventorySlotBack));
     ItemBehaviour& behaviour = stage.ui().itemBehaviour();
     Widget dropped;
-    const Subscription start = behaviour.dragStart.wrap([&](const auto&, const ItemWidget& slot, Drag&) { return slot == from; });
-    const Subscription drop = behaviour.drop.wrap([&](const auto&, const ItemWidget& slot, const Drag&) { return bool(dropped = slot); });
+    const Subscription start =
+        behaviour.dragStart.wrap([&](const auto&, const ItemWidget& slot, Drag&) { return slot == from; });
+    const Subscription drop =
+        behaviour.drop.wrap([&](const auto&, const ItemWidget& slot, const Drag&) { return bool(dropped = slot); });
     stage.settle();
     stage.run("drag from to");
     EXPECT_EQ(dropped, to);

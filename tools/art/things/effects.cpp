@@ -97,7 +97,8 @@ Design designEffect(ThingType type, const Entry& entry, Workspace& workspace)
                 return aroundMiddle([&](QPainter& painter) {
                     if (motion == orbit) {
                         for (int index = 0; index < Particles; ++index)
-                            drawCentered(painter, particle, orbit(time, double(index) / Particles), index % 2 ? 10 : 14);
+                            drawCentered(painter, particle, orbit(time, double(index) / Particles),
+                                         index % 2 ? 10 : 14);
                         return;
                     }
                     drawFlash(painter, color, time);
