@@ -36,8 +36,11 @@ void Options::init()
 
 void Options::setup()
 {
-    for (const Option& option : optionTable())
-        setOption(option.key, getOption(option.key), true);
+    for (const Option& option : optionTable()) {
+        // In a game the view mode has set the left panel; switching it off now would empty it at every reload.
+        if (!game().isOnline() || QString(option.key) != u"showLeftPanel")
+            setOption(option.key, getOption(option.key), true);
+    }
 }
 
 void Options::setOption(const QString& key, const QVariant& value, bool force)
