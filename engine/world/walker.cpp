@@ -84,7 +84,8 @@ bool Walker::request(Direction direction, size_t maxAhead)
     const Millis now = m_session.scheduler().now();
     const Millis gap = now - m_request.time;
     // The repeats of two held keys can come close together.
-    const bool repeated = direction == m_request.direction && gap <= MaxRepeat && (gap >= MinRepeat || m_request.repeated);
+    const bool repeated =
+        direction == m_request.direction && gap <= MaxRepeat && (gap >= MinRepeat || m_request.repeated);
     m_request = {direction, now, maxAhead, true, repeated};
     return !isReady(maxAhead) || takeRequestedStep();
 }

@@ -41,7 +41,7 @@ protected:
         const QDeadlineTimer deadline(60s);
         do {
             QEventLoop loop;
-            QTimer::singleShot(500ms, &loop, &QEventLoop::quit);
+            QTimer::singleShot(150ms, &loop, &QEventLoop::quit);
             loop.exec();
             if (condition())
                 return true;
@@ -49,13 +49,13 @@ protected:
         return false;
     }
 
-    /// It has stopped working and drawing, and waits for the user.
+    /// It waits for the user, and does no more than blink the text cursor.
     bool comesToRest()
     {
-        return becomes([this, before = -1ll]() mutable {
+        return becomes([this, before = -1ll, rests = 0]() mutable {
             const auto status = files::read(QString("/proc/%1/stat").arg(program.processId())).value_or("").split(' ');
             const qint64 ticks = status.value(13).toLongLong() + status.value(14).toLongLong();
-            return std::exchange(before, ticks) == ticks && status.value(2) == "S";
+            return std::exchange(before, ticks) == ticks && status.value(2) == "S" && ++rests == 5;
         });
     }
 
