@@ -16,7 +16,10 @@ function(velmo_sources target folder)
   target_sources(${target} PRIVATE ${sources})
   velmo_use_qt(${target})
   # Otherwise moc would not look at a file that was added after its last run.
-  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+  if(NOT sources STREQUAL "$CACHE{VELMO_SOURCES_${target}}")
+    set(VELMO_SOURCES_${target} "${sources}" CACHE INTERNAL "")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+  endif()
 endfunction()
 
 function(velmo_use_qt target)
