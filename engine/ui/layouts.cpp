@@ -5,6 +5,7 @@
 #include "engine/core/translator.h"
 #include "engine/ui/palette.h"
 #include "engine/ui/popup_menu.h"
+#include "engine/ui/tinted_pictures.h"
 #include "engine/ui/ui.h"
 
 #include <QFileInfo>
@@ -32,6 +33,7 @@ bool isNewRegistration(const QString& name, const QUrl& url)
 Layouts::Layouts(Ui& ui) : m_ui(ui)
 {
     m_engine.rootContext()->setContextObject(this);
+    m_engine.addImageProvider(TintedPictures::Name, new TintedPictures);
 }
 
 Layouts::~Layouts() = default;
@@ -103,6 +105,12 @@ QUrl Layouts::pictureUrl(const QString& path) const
     QUrl url = urlOf(file);
     url.setQuery(QString::number(m_generation));
     return url;
+}
+
+QUrl Layouts::tintedUrl(const QString& path, const QColor& color) const
+{
+    const QString file = m_ui.services().resources.resolvePicture(path);
+    return file.isEmpty() ? QUrl() : TintedPictures::url(file, color, m_generation);
 }
 
 QString Layouts::tr(const QString& text) const

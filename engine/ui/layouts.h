@@ -32,6 +32,7 @@ public:
     static QVariantMap colors();
     /// The address of the picture at a resource path; empty when there is none.
     Q_INVOKABLE QUrl pictureUrl(const QString& path) const;
+    Q_INVOKABLE QUrl tintedUrl(const QString& path, const QColor& color) const;
     Q_INVOKABLE QString tr(const QString& text) const;
     /// Drops the menu of a combo box.
     Q_INVOKABLE void openChoices(QQuickItem* comboBox) const;
