@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+CreatureView {
+    objectName: "velmoLook"
+    anchors.fill: parent
+}

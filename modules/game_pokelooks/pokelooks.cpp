@@ -1,0 +1,96 @@
+#include "game_pokelooks/pokelooks.h"
+
+#include "engine/core/resources.h"
+#include "engine/ui/creature_widget.h"
+#include "gamelib/pokemon_look.h"
+#include "gamelib/portrait.h"
+
+#include <QRegularExpression>
+
+VELMO_MODULE(game_pokelooks, velmo::looks::PokeLooks)
+
+namespace velmo::looks {
+namespace {
+
+constexpr int OPCODE = 127;
+constexpr int MaxReports = 30;
+
+/// Kept with a widget that has shown a sprite.
+struct Sprite {
+    CreatureWidget velmoLook;
+};
+
+/// Empty when the path is no portrait.
+QString speciesOf(const QString& path)
+{
+    static const QRegularExpression portrait("\\A" + PortraitFolder + "/([^,;=|]+)\\.png\\z");
+    return path.startsWith(PortraitFolder) ? portrait.match(path).captured(1) : QString();
+}
+
+} // namespace
+
+void PokeLooks::init()
+{
+    readSpecies();
+    scope().wrap(ui().imageSetter, [this](const auto& next, const Widget& widget, const QString& path) {
+        next(widget, hookedSet(widget, path));
+    });
+    scope().channel(OPCODE, [this](const Message& message) { onLooks(message); });
+    log::info("[PokeLooks] ligado: %d sprites na lista, hook OK", m_builtIn.size());
+}
+
+void PokeLooks::readSpecies()
+{
+    const QJsonObject manifest = resources().readJson("/data/species.json").value_or(QJsonObject());
+    for (const QJsonValue row : manifest["species"].toArray())
+        m_builtIn.insert(row[u"name"].toString(),
+                         {.type = quint16(row[u"look"].toInt()), .head = 113, .body = 57, .legs = 95, .feet = 113});
+}
+
+void PokeLooks::onLooks(const Message& message)
+{
+    if (!message.text().startsWith("L|"))
+        return;
+    int given = 0;
+    int withheld = 0;
+    for (const QString& entry : message.text().mid(2).split(u';')) {
+        if (!entry.contains(u'='))
+            continue;
+        const auto look = parseLook(entry.section(u'=', 1), u',');
+        m_fromServer[entry.section(u'=', 0, 0)] = look;
+        ++(look ? given : withheld);
+    }
+    report(format("servidor mandou %d sprite(s)", given) + (withheld > 0 ? format(", %d sem sprite", withheld) : ""));
+}
+
+QString PokeLooks::hookedSet(const Widget& widget, const QString& path)
+{
+    const QString name = speciesOf(path);
+    const auto look = name.isEmpty() ? std::nullopt : lookOf(name);
+    if (!name.isEmpty() && !std::exchange(m_sawPortrait, true) && look)
+        report(format("primeira foto trocada: %s (sprite %d)", name, look->type));
+
+    if (look && !widget.attached<Sprite>())
+        widget.attach(Sprite{CreatureWidget(ui().create("LookView", widget, {scope().folder()}))});
+    if (const Sprite* sprite = widget.attached<Sprite>())
+        sprite->velmoLook.setOutfit(look.value_or(Outfit())).setVisible(look.has_value());
+    return look ? QString() : path;
+}
+
+std::optional<Outfit> PokeLooks::lookOf(const QString& name) const
+{
+    if (m_fromServer.contains(name))
+        return m_fromServer[name];
+    const auto row = m_builtIn.find(m_builtIn.contains(name) ? name : megaBaseName(name));
+    return row == m_builtIn.end() ? std::nullopt : std::optional(*row);
+}
+
+void PokeLooks::report(const QString& line)
+{
+    if (m_reported == MaxReports)
+        return;
+    ++m_reported;
+    log::info("[PokeLooks] %s", line);
+}
+
+} // namespace velmo::looks

@@ -1,0 +1,25 @@
+#include "game_pokemonmoves/pokemonmoves.h"
+
+VELMO_MODULE(game_pokemonmoves, velmo::moves::PokemonMoves)
+
+namespace velmo::moves {
+
+MoveIcons& PokemonMoves::icons()
+{
+    return m_icons ? *m_icons : m_icons.emplace(resources());
+}
+
+bool PokemonMoves::applyMoveIcon(const Widget& widget, const QString& moveName, int size)
+{
+    if (!widget)
+        return false;
+    if (size > 0)
+        widget.set("implicitWidth", size).set("implicitHeight", size).setSize({size, size});
+    Widget glyph = widget.find("velmoGlyph");
+    if (!glyph)
+        glyph = widget.add("TintedPicture", "velmoGlyph").fillParent();
+    getMoveIcon(moveName).draw(widget, glyph);
+    return true;
+}
+
+} // namespace velmo::moves

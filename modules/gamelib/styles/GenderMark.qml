@@ -1,0 +1,8 @@
+import QtQuick
+import Velmo
+
+// See `showGender`.
+Picture {
+    implicitWidth: 11
+    implicitHeight: 11
+}
