@@ -24,6 +24,8 @@ void GameInterface::init()
 
     m_viewModes.init();
     m_walkKeys.init();
+    m_mouse.init();
+    m_drag.init();
     bindKeys();
 
     scope().on(
@@ -126,6 +128,8 @@ void GameInterface::hide()
     m_logoutButton.setTooltip(tr("Exit"));
     m_logout.closeBoxes();
     m_picker.cancel();
+    m_useWith.forget();
+    m_countWindow.close();
     m_panels.root.hide();
     module<background::Background>().show();
 }

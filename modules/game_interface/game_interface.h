@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/ui/map_widget.h"
+#include "game_interface/count_window.h"
 #include "game_interface/logout.h"
+#include "game_interface/mouse_actions.h"
 #include "game_interface/target_picker.h"
+#include "game_interface/thing_drag.h"
+#include "game_interface/thing_menu.h"
+#include "game_interface/use_with.h"
 #include "game_interface/view_modes.h"
 #include "game_interface/walk_keys.h"
 #include "gamelib/game_screen.h"
@@ -55,6 +60,38 @@ public:
     /// creature button. Null when there is none.
     ThingPtr toolTargetAt(const MouseEvent& event) const;
 
+    /// Every click on the map or on an item slot; true when it did something.
+    Hook<bool(const MouseAction&)> processMouseAction{
+        [this](const MouseAction& action) { return m_mouse.process(action); }};
+    bool isClassicControl() const { return m_mouse.isClassic(); }
+    /// Opens a container, starts a use-with for what needs a target, and uses anything else.
+    void useThing(const ThingPtr& thing) { m_mouse.use(thing); }
+    /// Greets the NPC, or tells the player that it is too far away.
+    void checkMaxDistanceToGreetingNpc(const Creature& npc) { m_mouse.greet(npc); }
+    void moveStackableItem(const ItemPtr& item, Position toPos) { m_countWindow.moveStackableItem(item, toPos); }
+
+    void startUseWith(const ThingPtr& thing) { m_useWith.start(thing, UseWith::Kind::Use); }
+    void startTradeWith(const ThingPtr& thing) { m_useWith.start(thing, UseWith::Kind::Trade); }
+    /// What waits for its target; it is still set while `onUseWith` runs.
+    const ThingPtr& selectedThing() const { return m_useWith.thing(); }
+    /// The click that ends a use-with: the top-most widget under the pointer, and the point in the window.
+    Hook<void(const Widget&, QPoint)> onUseWith{
+        [this](const Widget& clicked, QPoint position) { m_useWith.useOn(clicked, position); }};
+
+    void createThingMenu(QPoint menuPosition, const ThingPtr& lookThing, const ThingPtr& useThing,
+                         const CreaturePtr& creatureThing)
+    {
+        m_menu.display({menuPosition, lookThing, useThing, creatureThing});
+    }
+    /// It replaces the category's entry of that name.
+    void addMenuHook(const QString& category, const QString& name, MenuHook hook)
+    {
+        m_menu.addHook(category, name, std::move(hook));
+    }
+    /// Without a name, the whole category.
+    void removeMenuHook(const QString& category, const QString& name = {}) { m_menu.removeHook(category, name); }
+    Q_INVOKABLE void resetCheckpoint() { m_menu.resetCheckpoint(); }
+
 private:
     void buildPanels();
     void bindKeys();
@@ -67,6 +104,11 @@ private:
     WalkKeys m_walkKeys{*this, m_panels.root};
     Logout m_logout{*this};
     TargetPicker m_picker{*this};
+    MouseActions m_mouse{*this};
+    UseWith m_useWith{*this};
+    ThingDrag m_drag{*this};
+    CountWindow m_countWindow{*this};
+    ThingMenu m_menu{*this};
     Widget m_logoutButton;
     Subscription m_closeRequest;
 };

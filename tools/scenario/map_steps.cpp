@@ -13,13 +13,37 @@ MapWidget mapPanel(Stage& stage)
     return MapWidget(visible(stage.ui(), "gameMapPanel"));
 }
 
-void clickTile(Stage& stage, const Step& step)
+QPoint tilePoint(Stage& stage, const QString& place)
 {
     const MapWidget map = mapPanel(stage);
-    const QRectF tile = map.geometry()->tileRect(sandbox::parsePlace(step.text(0), map.cameraPosition()));
+    const QRectF tile = map.geometry()->tileRect(sandbox::parsePlace(place, map.cameraPosition()));
     if (!map.geometry()->mapRect().contains(tile.center()))
         fail("the tile is out of view");
-    Hands(stage).click(map.rect().topLeft() + tile.center().toPoint(), Grip::read(step, 1));
+    return map.rect().topLeft() + tile.center().toPoint();
+}
+
+void clickTile(Stage& stage, const Step& step)
+{
+    Hands(stage).click(tilePoint(stage, step.text(0)), Grip::read(step, 1));
+}
+
+void chordTile(Stage& stage, const Step& step)
+{
+    const QPoint point = tilePoint(stage, step.text(0));
+    Hands hands(stage);
+    hands.mouse(QEvent::MouseButtonPress, point, {Qt::LeftButton}, Qt::LeftButton);
+    hands.mouse(QEvent::MouseButtonPress, point, {Qt::RightButton}, Qt::LeftButton | Qt::RightButton);
+    hands.mouse(QEvent::MouseButtonRelease, point, {Qt::RightButton}, Qt::LeftButton);
+    hands.mouse(QEvent::MouseButtonRelease, point, {Qt::LeftButton}, Qt::NoButton);
+}
+
+void dragThing(Stage& stage, const Step& step)
+{
+    const auto point = [&stage](const QString& where) {
+        return where.contains(u',') ? tilePoint(stage, where) : reach(stage.ui(), visible(stage.ui(), where));
+    };
+    const QPoint from = point(step.text(0));
+    Hands(stage).drag(from, point(step.text(1)), Grip::read(step, 2));
 }
 
 void expectTilesInView(Stage& stage, const Step& step)
@@ -31,6 +55,8 @@ void expectTilesInView(Stage& stage, const Step& step)
 
 const StepGroup steps{
     {"click-tile", clickTile},
+    {"chord-tile", chordTile},
+    {"drag-thing", dragThing},
     {"tiles-in-view", expectTilesInView},
     {"map-shader",
      [](Stage& stage, const Step& step) { expectEqual(mapPanel(stage).options()->shader, step.value(0)); }},

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+MainWindow {
+    objectName: "countWindow"
+
+    title: tr("Move Stackable Item")
+    implicitWidth: 320
+
+    ColumnLayout {
+        width: parent.width
+        spacing: Theme.padding
+
+        RowLayout {
+            spacing: Theme.padding
+
+            ItemSlot { objectName: "item"; implicitWidth: 48; virtual: true }
+            Slider { objectName: "countScrollBar"; Layout.fillWidth: true }
+            SpinBox { objectName: "spinBox"; implicitWidth: 52; showButtons: false; horizontalAlignment: Text.AlignHCenter }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: Theme.gap
+
+            Button { objectName: "buttonOk"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
+            Button { objectName: "buttonCancel"; Layout.minimumWidth: 80; text: tr("Cancel") }
+        }
+    }
+}
