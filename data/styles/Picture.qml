@@ -15,10 +15,24 @@ Item {
 
     Image {
         id: view
+
+        property bool sized: false
+
+        // Scaled when it is read, which is smoother than scaling when it is drawn. Bindings would read it
+        // before its size is known, and again after.
+        function fit() {
+            if (visible && width > 0 && height > 0) {
+                sourceSize = Qt.size(Math.ceil(width), Math.ceil(height))
+                sized = true
+            }
+        }
+
         anchors.fill: parent
-        // Scaled when it is read, which is smoother than scaling when it is drawn.
-        sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
-        source: width > 0 && height > 0 ? root.url : ""
+        source: sized ? root.url : ""
+        onWidthChanged: fit()
+        onHeightChanged: fit()
+        onVisibleChanged: fit()
+        Component.onCompleted: fit()
         fillMode: Image.PreserveAspectFit
     }
 }
