@@ -55,6 +55,8 @@ void prepareProcess()
     // Views read the world while they draw, so drawing stays on the one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QSG_RHI_BACKEND", "opengl");
+    // Qt would idle for 5 ms before each frame, a third of the time that one may take.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "1");
     QCoreApplication::setApplicationName(Application::compactName);
     QCoreApplication::setOrganizationName(Application::organizationName);
     QCoreApplication::setApplicationVersion(Application::version());
