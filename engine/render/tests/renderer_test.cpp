@@ -42,6 +42,21 @@ TEST_F(RendererPixels, AMapShaderKeepsTheMapUprightAndABrokenOneIsLoggedOnce)
     EXPECT_EQ(problems.lines.filter("Unable to compile the shader 'Broken'").size(), 1);
 }
 
+TEST_F(RendererPixels, TheGoldNameShaderColoursTheOutline)
+{
+    const auto goldPixels = [this](const QString& shader) {
+        player->decoration.nameShader = shader;
+        const QImage image = canvas.draw(scene());
+        const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), size_t(image.sizeInBytes() / 4));
+        return std::ranges::count_if(pixels, [](QRgb pixel) { return qRed(pixel) > qGreen(pixel) + 30; });
+    };
+    shaders.addStock();
+    options.names = true;
+    player->name = "Champion";
+    EXPECT_EQ(goldPixels("Text - Default"), 0);
+    EXPECT_GT(goldPixels("Text - Gold Outline"), 50);
+}
+
 TEST_F(RendererPixels, AFrameWithMorePicturesThanTheAtlasHoldsIsStillWhole)
 {
     std::deque<Picture> sheets;
