@@ -8,5 +8,5 @@ void main()
         vec3 near = texture2D(u_texture, v_texCoord + offset).rgb;
         glow += near * near;
     }
-    gl_FragColor = vec4(texture2D(u_texture, v_texCoord).rgb * 0.9 + glow * 0.11, 1.0);
+    gl_FragColor = vec4(texture2D(u_texture, v_texCoord).rgb * 0.9 + glow * 0.07, 1.0);
 }

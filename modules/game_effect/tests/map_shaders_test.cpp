@@ -33,6 +33,11 @@ TEST(MapShaderPixels, TheTwelveCompileAndEachLooksDifferent)
         looks[name] = look;
     }
     EXPECT_TRUE(looks["Grayscale"].copy(0, 500, 300, 100).allGray());
+
+    map.setShader("Fog");
+    Scene later = map.scene();
+    later.seconds += 10;
+    EXPECT_GT(difference(canvas.draw(later), looks["Fog"]), 3) << "the clouds drift";
     EXPECT_THAT(problems.lines, testing::IsEmpty());
 }
 
