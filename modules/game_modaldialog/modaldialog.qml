@@ -1,0 +1,51 @@
+import QtQuick
+import Velmo
+
+MainWindow {
+    objectName: "modalDialog"
+
+    readonly property int minimumWidth: 300
+    readonly property int maximumWidth: 600
+    readonly property int minimumChoices: 3
+    readonly property int maximumChoices: 10
+    readonly property int buttonsWidth: {
+        let sum = -buttons.spacing
+        for (let i = 0; i < buttons.children.length; ++i)
+            sum += buttons.children[i].width + buttons.spacing
+        return sum
+    }
+
+    image: "/images/ui/question"
+    implicitWidth: Math.min(maximumWidth, Math.max(minimumWidth, Math.max(buttonsWidth, Math.ceil(message.implicitWidth)) + 2 * padding))
+
+    Column {
+        width: parent.width
+        spacing: Theme.padding
+
+        Paragraph { id: message; objectName: "messageLabel"; width: parent.width }
+
+        Well {
+            width: parent.width
+            height: Math.min(maximumChoices, Math.max(minimumChoices, list.count)) * 26 + 2 * Theme.small
+            visible: list.count > 0
+
+            List {
+                id: list
+                objectName: "choiceList"
+                anchors.fill: parent
+                anchors.margins: Theme.small
+                spacing: 0
+                selectable: true
+                row: ListLine {}
+            }
+        }
+
+        Flow {
+            id: buttons
+            objectName: "buttonsPanel"
+            x: parent.width - width
+            width: Math.min(parent.width, buttonsWidth)
+            spacing: Theme.gap
+        }
+    }
+}

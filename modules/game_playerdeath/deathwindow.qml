@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+MainWindow {
+    objectName: "deathWindow"
+
+    title: tr("You are dead.")
+    padding: Theme.large
+    implicitWidth: Math.max(360, Math.ceil(label.implicitWidth) + 104)
+
+    ColumnLayout {
+        width: parent.width
+        spacing: Theme.large
+
+        RowLayout {
+            spacing: Theme.large
+
+            Picture { Layout.alignment: Qt.AlignTop; implicitWidth: 52; implicitHeight: 52; image: "/game_playerdeath/images/death" }
+            Paragraph { id: label; objectName: "labelText"; Layout.fillWidth: true }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: Theme.gap
+
+            Button { objectName: "buttonOk"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
+            Button { objectName: "buttonCancel"; Layout.minimumWidth: 80; text: tr("Cancel") }
+        }
+    }
+}
