@@ -30,7 +30,8 @@ void HealthInfo::init()
 
 void HealthInfo::addButton(const QString& key, const char* tooltip, Action action)
 {
-    module<topmenu::TopMenu>().addGameButton(scope(), {"healthInfo_" + key, tr(tooltip), "interface/" + key, std::move(action)});
+    module<topmenu::TopMenu>().addGameButton(scope(),
+                                             {"healthInfo_" + key, tr(tooltip), "interface/" + key, std::move(action)});
 }
 
 void HealthInfo::toggleOrder()

@@ -22,12 +22,13 @@ QString deathText(DeathType type, int penalty)
     } else if (type == DeathType::Regular) {
         fate = "\ninto this world in exchange for a small sacrifice";
         if (penalty != FullPenalty)
-            fate += format("\n\nThis death penalty has been reduced by %d%%\nbecause it was an unfair fight.", FullPenalty - penalty);
+            fate += format("\n\nThis death penalty has been reduced by %d%%\nbecause it was an unfair fight.",
+                           FullPenalty - penalty);
     } else {
         return {};
     }
-    return "Alas! Brave adventurer, you have met a sad fate.\nBut do not despair, for the gods will bring you back" + fate
-           + "\n\nSimply click on Ok to resume your journeys!";
+    return "Alas! Brave adventurer, you have met a sad fate.\nBut do not despair, for the gods will bring you back"
+           + fate + "\n\nSimply click on Ok to resume your journeys!";
 }
 
 } // namespace

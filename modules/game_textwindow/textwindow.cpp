@@ -21,14 +21,17 @@ void TextWindows::onGameEditText(const ItemText& text)
 {
     const bool writable = byteLength(text.text) < text.maxLength;
     const Save save = [this, id = text.id](const QString& edited) { game().dialogs().editText(id, edited); };
-    const Widget window = open(tr(writable ? "Edit Text" : "Show Text"), describe(text, writable), text.text, text.maxLength, writable ? save : Save());
+    const Widget window = open(tr(writable ? "Edit Text" : "Show Text"), describe(text, writable), text.text,
+                               text.maxLength, writable ? save : Save());
     ItemWidget(window["textItem"]).setItemId(text.itemId).show();
 }
 
 void TextWindows::onGameEditList(const DoorList& list)
 {
     open(tr("Edit List"), tr("Enter one name per line."), list.text, MaxListBytes,
-         [this, id = list.id, door = list.doorId](const QString& edited) { game().dialogs().editList(id, door, edited); });
+         [this, id = list.id, door = list.doorId](const QString& edited) {
+             game().dialogs().editList(id, door, edited);
+         });
 }
 
 QString TextWindows::describe(const ItemText& text, bool writable) const

@@ -23,7 +23,8 @@ const Ball* AutoState::ball(const QString& key) const
 
 bool AutoState::isListed(const QString& name) const
 {
-    return std::ranges::any_of(pokeList, [&](const Species& entry) { return entry.name.compare(name, Qt::CaseInsensitive) == 0; });
+    return std::ranges::any_of(
+        pokeList, [&](const Species& entry) { return entry.name.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 QString AutoState::resultsText() const

@@ -63,13 +63,15 @@ void BallWindow::drawBalls()
 {
     const Ball* chosen = m_auto.chosenBall();
     m_window["ballName"].setText(chosen ? "Usando: " + chosen->name : "Carregando bolas...");
-    m_window["ballsPanel"].setRows(m_auto.state().ballList, [this, key = chosen ? chosen->key : QString()](const Widget& cell, const Ball& ball) {
-        const bool inUse = ball.key == key;
-        ItemWidget(cell["itemIcon"]).setItemId(ball.clientId);
-        cell.setOn(inUse).set("carried", ball.count);
-        cell.setTooltip(format("%s  (voce tem %d)\n%s", ball.name, ball.count, inUse ? "Em uso" : "Clique para usar esta"));
-        cell.onClick([this, picked = ball.key] { m_auto.setBall(picked); });
-    });
+    m_window["ballsPanel"].setRows(
+        m_auto.state().ballList, [this, key = chosen ? chosen->key : QString()](const Widget& cell, const Ball& ball) {
+            const bool inUse = ball.key == key;
+            ItemWidget(cell["itemIcon"]).setItemId(ball.clientId);
+            cell.setOn(inUse).set("carried", ball.count);
+            cell.setTooltip(
+                format("%s  (voce tem %d)\n%s", ball.name, ball.count, inUse ? "Em uso" : "Clique para usar esta"));
+            cell.onClick([this, picked = ball.key] { m_auto.setBall(picked); });
+        });
 }
 
 void BallWindow::drawList()
@@ -77,7 +79,8 @@ void BallWindow::drawList()
     const std::vector<Species>& list = m_auto.state().pokeList;
     m_window["listTitle"].setText(format("MINHA LISTA  %d / %d", int(list.size()), m_auto.pokeMax()));
     m_window["listPanel"].setRows(list, [this](const Widget& row, const Species& entry) { drawEntry(row, entry); });
-    const char* const notice = m_auto.modeKey() == u"lista" ? "Lista vazia: nada sera capturado." : "Lista vazia. Ela so vale no modo \"So a lista\".";
+    const char* const notice = m_auto.modeKey() == u"lista" ? "Lista vazia: nada sera capturado."
+                                                            : "Lista vazia. Ela so vale no modo \"So a lista\".";
     m_window["emptyLabel"].setText(list.empty() ? notice : "");
     m_window["clearButton"].setEnabled(!list.empty());
 }
@@ -94,8 +97,9 @@ void BallWindow::drawEntry(const Widget& row, const Species& entry)
     const Ball* own = m_auto.state().ball(entry.ball);
     const Ball* shown = own ? own : m_auto.chosenBall();
     ItemWidget(row["ballIcon"]).setItemId(shown ? shown->clientId : 0);
-    const QString tooltip = own ? format("Bola deste pokemon: %s (voce tem %d)\nClique para trocar", own->name, own->count)
-                                : "Usa a bola padrao (a marcada em cima)\nClique para escolher uma bola so para " + entry.name;
+    const QString tooltip =
+        own ? format("Bola deste pokemon: %s (voce tem %d)\nClique para trocar", own->name, own->count)
+            : "Usa a bola padrao (a marcada em cima)\nClique para escolher uma bola so para " + entry.name;
     row["ballSlot"].setOn(own).setTooltip(tooltip).onClick([this, entry] { openBallMenu(entry); });
 }
 
@@ -107,7 +111,8 @@ void BallWindow::openBallMenu(const Species& entry)
     PopupMenu menu;
     menu.addOption("Padrao (a bola de cima)", choose({})).addSeparator();
     for (const Ball& ball : m_auto.state().ballList)
-        menu.addOption(format("%s  (x%d)%s", ball.name, ball.count, ball.key == entry.ball ? "  *" : ""), choose(ball.key));
+        menu.addOption(format("%s  (x%d)%s", ball.name, ball.count, ball.key == entry.ball ? "  *" : ""),
+                       choose(ball.key));
     menu.display(m_auto.ui(), m_auto.ui().mouse().position());
 }
 
@@ -118,7 +123,8 @@ void BallWindow::refreshResults()
         const bool listed = m_auto.state().isListed(result.name);
         cell["creature"].set("lookType", result.look);
         cell.setText(result.name).setOn(listed);
-        cell.setTooltip(format("%s  %s\n%s", result.name, result.numberText(), listed ? "Ja esta na lista" : "Clique para adicionar"));
+        cell.setTooltip(format("%s  %s\n%s", result.name, result.numberText(),
+                               listed ? "Ja esta na lista" : "Clique para adicionar"));
         cell.onClick([this, listed, name = result.name] {
             if (!listed)
                 m_auto.channel().send("ADD", name);

@@ -60,7 +60,8 @@ QString VelmoAuto::modeKey() const
 
 void VelmoAuto::createPanels()
 {
-    const auto create = [this](Panel& panel, const char* id, const char* title, const char* tooltip, const Action& onClick) {
+    const auto create = [this](Panel& panel, const char* id, const char* title, const char* tooltip,
+                               const Action& onClick) {
         panel.widget = gameScope().create("AutoPanel", module<screen::GameInterface>().getRootPanel());
         panel.widget.setId(id).setVisible(settings().boolean(panel.shownKey));
         panel.widget["title"].setText(title);
@@ -69,13 +70,16 @@ void VelmoAuto::createPanels()
     };
     const Action onBall = [this] { toggleBall(); };
     const Action onTarget = [this] { toggleTarget(); };
-    const Widget ball = create(m_ballPanel, "autoBallPanel", "AUTO BALL", "Clique: liga/desliga o Auto Ball\nBotao direito: lista, bola e filtro", onBall);
-    const Widget target = create(m_targetPanel, "autoTargetPanel", "AUTO TARGET", "Clique: liga/desliga o Auto Target\nAtaca o selvagem mais perto", onTarget);
+    const Widget ball = create(m_ballPanel, "autoBallPanel", "AUTO BALL",
+                               "Clique: liga/desliga o Auto Ball\nBotao direito: lista, bola e filtro", onBall);
+    const Widget target = create(m_targetPanel, "autoTargetPanel", "AUTO TARGET",
+                                 "Clique: liga/desliga o Auto Target\nAtaca o selvagem mais perto", onTarget);
     ball.onRightClick([this](const MouseEvent&) { openWindow(); });
     drawPanels();
 
     if (isPhone()) {
-        compat::velmoIconeCelular(settings(), ball, {"auto_bola", "velmoCelIconeBola", 3, onBall, [this] { openWindow(); }});
+        compat::velmoIconeCelular(settings(), ball,
+                                  {"auto_bola", "velmoCelIconeBola", 3, onBall, [this] { openWindow(); }});
         compat::velmoIconeCelular(settings(), target, {"auto_alvo", "velmoCelIconeAlvo", 1, onTarget});
     } else {
         keepPlace(settings(), ball, "velmoAutoBallPos", defaultPlace(215));
@@ -220,11 +224,13 @@ void VelmoAuto::drawPanels()
     if (!m_ballPanel.widget)
         return;
     const Ball* ball = chosenBall();
-    const QString stock = ball ? format("%s x%d  |  %s", ball->name, ball->count, modeOf(modeKey()).shortText) : "Botao direito: lista e ajustes";
+    const QString stock = ball ? format("%s x%d  |  %s", ball->name, ball->count, modeOf(modeKey()).shortText)
+                               : "Botao direito: lista e ajustes";
     m_ballPanel.widget.setOn(m_state.ballOn).set("warning", ball && ball->count == 0);
     m_ballPanel.widget["info"].setText(m_state.lastInfo.isEmpty() ? stock : m_state.lastInfo);
     m_targetPanel.widget.setOn(m_state.targetOn);
-    m_targetPanel.widget["info"].setText(m_state.targetOn ? orElse(m_state.targetText, "Procurando...") : "Clique ou Ctrl+Shift+X");
+    m_targetPanel.widget["info"].setText(m_state.targetOn ? orElse(m_state.targetText, "Procurando...")
+                                                          : "Clique ou Ctrl+Shift+X");
 }
 
 } // namespace velmo::automation

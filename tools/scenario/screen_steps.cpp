@@ -58,7 +58,19 @@ StepFunction expectState(bool (Widget::*state)() const, bool wanted)
     };
 }
 
+void expectApart(Stage& stage, const Step& step)
+{
+    for (size_t first = 0; step.has(first); ++first) {
+        const QRect taken = visible(stage.ui(), step.text(first)).rect();
+        for (size_t second = first + 1; step.has(second); ++second) {
+            if (taken.intersects(visible(stage.ui(), step.text(second)).rect()))
+                fail("'%s' and '%s' overlap", step.text(first), step.text(second));
+        }
+    }
+}
+
 const StepGroup steps{
+    {"apart", expectApart},
     {"shows", shows},
     {"hides", hides},
     {"screenshot", screenshot},

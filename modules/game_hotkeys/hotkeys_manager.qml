@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+MainWindow {
+    objectName: "hotkeysWindow"
+
+    title: tr("Hotkeys")
+    image: "/images/topbuttons/velmo/hotkeys"
+    implicitWidth: 600
+    implicitHeight: 400
+    minimumBodyHeight: 290
+
+    GridLayout {
+        anchors.fill: parent
+        columns: 2
+        columnSpacing: Theme.padding
+        rowSpacing: Theme.gap
+
+        Well {
+            Layout.fillHeight: true
+            implicitWidth: 280
+
+            List {
+                objectName: "currentHotkeys"
+                anchors.fill: parent
+                anchors.margins: Theme.small
+                spacing: 0
+                selectable: true
+                emptyText: tr("There are no hotkeys.")
+                row: ListLine {}
+            }
+        }
+
+        Panel {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                x: Theme.padding
+                y: Theme.padding
+                width: parent.width - 2 * x
+                spacing: Theme.small
+
+                Caption { objectName: "hotKeyTextLabel"; text: tr("Edit hotkey text:"); opacity: enabled ? 1 : 0.45 }
+                TextField { objectName: "hotkeyText"; Layout.fillWidth: true; maximumLength: 255 }
+                CheckBox { objectName: "sendAutomatically"; text: tr("Send automatically") }
+                Separator { Layout.fillWidth: true; Layout.topMargin: Theme.small; Layout.bottomMargin: Theme.small }
+
+                RowLayout {
+                    spacing: Theme.gap
+
+                    ItemSlot { objectName: "itemPreview"; implicitWidth: 60; virtual: true; showCount: false }
+
+                    ColumnLayout {
+                        spacing: Theme.small
+
+                        Button { objectName: "selectObjectButton"; Layout.fillWidth: true; text: tr("Select object") }
+                        Button { objectName: "clearObjectButton"; Layout.fillWidth: true; text: tr("Clear object") }
+                    }
+                }
+
+                RadioButton { objectName: "useOnSelf"; Layout.topMargin: Theme.small; text: tr("Use on yourself") }
+                RadioButton { objectName: "useOnTarget"; text: tr("Use on target") }
+                RadioButton { objectName: "useWith"; text: tr("With crosshair") }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: false
+            spacing: Theme.gap
+
+            Button { objectName: "addHotkeyButton"; Layout.minimumWidth: 80; text: tr("Add") }
+            Button { objectName: "removeHotkeyButton"; Layout.minimumWidth: 80; text: tr("Remove"); danger: true }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: Theme.gap
+
+            Button { objectName: "okButton"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
+            Button { objectName: "cancelButton"; Layout.minimumWidth: 80; text: tr("Cancel") }
+        }
+    }
+}
