@@ -7,7 +7,7 @@ MainWindow {
 
     title: tr("You are dead.")
     padding: Theme.large
-    implicitWidth: Math.max(360, Math.ceil(label.implicitWidth) + 104)
+    implicitWidth: 500
 
     ColumnLayout {
         width: parent.width
@@ -17,7 +17,7 @@ MainWindow {
             spacing: Theme.large
 
             Picture { Layout.alignment: Qt.AlignTop; implicitWidth: 52; implicitHeight: 52; image: "/game_playerdeath/images/death" }
-            Paragraph { id: label; objectName: "labelText"; Layout.fillWidth: true }
+            Paragraph { objectName: "labelText"; Layout.fillWidth: true }
         }
 
         RowLayout {

@@ -7,7 +7,7 @@ Item {
 
     property Item bottomPanel
     // The status line stays clear of the chat and of the bars that lie above it.
-    readonly property real floor: bottomPanel && bottomPanel.visible ? bottomPanel.y - 136 : height - 72
+    readonly property real floor: bottomPanel && bottomPanel.visible ? bottomPanel.y - 124 : height - 72
 
     anchors.fill: parent
     // Windows report their failures here, so they must not cover it.
@@ -41,7 +41,7 @@ Item {
     Line {
         id: status
         objectName: "statusLabel"
-        y: Math.round(Math.max(root.floor, root.height * 0.6) - height)
+        y: Math.round(Math.max(root.floor, root.height * 0.55) - height)
 
         Rectangle {
             anchors.centerIn: parent
