@@ -28,6 +28,8 @@ Rules::Rules(Scheduler& scheduler, Variables& variables) : m_variables(variables
     step("subtract NAME NUMBER", [this](const Step& step) {
         run({"add", {step.text(0), QString::number(-step.number(1))}});
     });
+    trigger("do NAME [PATTERN...]");
+    step("do NAME [ARGUMENT...]", [this](const Step& step) { fire("do", step.texts(0)); });
 }
 
 void Rules::step(const QString& usage, Handler handler)
@@ -145,8 +147,10 @@ std::optional<QStringList> Rules::match(const Rule& rule, const QString& trigger
     }
     for (const Step& written : rule.conditions) {
         const Step condition = expanded(written, matches);
-        if (!matchPattern(condition.text(1), m_variables.value(condition.text(0))))
+        const auto found = matchPattern(condition.text(1), m_variables.value(condition.text(0)));
+        if (!found)
             return std::nullopt;
+        matches += *found;
     }
     return matches;
 }

@@ -38,6 +38,16 @@ TEST_F(SandboxRules, StarsMatchAnyText)
         EXPECT_EQ(matchPattern("A*A", text), std::nullopt) << text;
 }
 
+TEST_F(SandboxRules, RulesShareStepsAndLookValuesUp)
+{
+    load("set slot2 Mew|70\n"
+         "on said \"show *\"\n  do describe $1\n  out done\n"
+         "on do describe *\n  if slot$1 \"*|*\"\n  out \"$1: $2 at $3\"\n");
+    rules.fire("said", {"show 2"});
+    rules.fire("said", {"show 3"});
+    EXPECT_EQ(out, QStringList({"2: Mew at 70", "done", "done"}));
+}
+
 TEST_F(SandboxRules, AFlowKeepsItsStateAndItsDelays)
 {
     load("set gold 10\n"
