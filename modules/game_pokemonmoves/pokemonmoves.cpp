@@ -1,8 +1,15 @@
 #include "game_pokemonmoves/pokemonmoves.h"
 
+#include "engine/ui/mouse.h"
+
 VELMO_MODULE(game_pokemonmoves, velmo::moves::PokemonMoves)
 
 namespace velmo::moves {
+
+void PokemonMoves::createMenu()
+{
+    m_bar->createMenu(ui().mouse().position());
+}
 
 MoveIcons& PokemonMoves::icons()
 {
