@@ -12,6 +12,7 @@ namespace {
 constexpr int ReachX = 8;
 constexpr int ReachY = 5;
 constexpr Millis StepTime = 400ms;
+constexpr int NameTagChannel = 86;
 constexpr CreatureId FirstId = 0x70000000;
 
 } // namespace
@@ -24,7 +25,10 @@ Crowd::Crowd(Client& client, int size)
     const auto within = [this](int reach) { return std::uniform_int_distribution(-reach, reach)(m_random); };
     for (int index = 0; index < size; ++index) {
         const auto creature = std::make_shared<Creature>(client.things(), FirstId + CreatureId(index));
-        creature->name = format("Walker %d", index);
+        creature->name = format("Walker [%d]", index);
+        // Most are Pokémon, whose name tags have the most parts.
+        if (index % 4 != 0)
+            client.game().extendedMessage.raise(NameTagChannel, format("S|%d|M|fire|flying|3|60", creature->id()));
         creature->outfit = {.type = quint16(looks[size_t(index) % looks.size()]->id), .body = quint8(index % 133)};
         map.addCreature(creature, m_center.translated(within(ReachX), within(ReachY)));
         m_scope.onExit([&map, creature] { map.removeCreature(creature->id()); });

@@ -1,0 +1,6 @@
+import QtQuick
+
+Row {
+    x: Math.floor(-width / 2)
+    spacing: 3
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+Badge {
+    height: 15
+    visible: text !== ""
+}

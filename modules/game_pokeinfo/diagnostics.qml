@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "nameDiagnostics"
+    anchors.fill: parent
+}
