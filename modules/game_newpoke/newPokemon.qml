@@ -1,0 +1,26 @@
+import QtQuick
+import Velmo
+
+MainWindow {
+    objectName: "newPokemonWindow"
+    title: "Escolha seu Pokemon inicial"
+    implicitWidth: 460
+
+    Column {
+        width: parent.width
+        spacing: Theme.padding
+
+        Paragraph {
+            width: parent.width
+            text: "Ele sera seu primeiro parceiro de jornada. A escolha e para sempre!"
+            color: Theme.quiet
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Grid {
+            objectName: "starters"
+            columns: 3
+            spacing: Theme.gap
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Velmo
+
+Card {
+    id: root
+
+    property bool registered: false
+
+    width: 88
+    height: 96
+    color: Ui.isOn || Ui.hovered ? Theme.raised : registered ? Theme.panel : Theme.window
+    Ui.cursor: Qt.PointingHandCursor
+
+    Caption {
+        objectName: "number"
+        x: 6
+        y: 4
+        color: Theme.hint
+    }
+
+    Picture {
+        objectName: "caught"
+        x: root.width - width - 5
+        y: 4
+        width: 14
+        height: 14
+        image: "/game_pokedex/images/caught"
+    }
+
+    CreatureView {
+        id: creature
+        objectName: "creature"
+        x: 16
+        y: 19
+        width: 56
+        height: 56
+    }
+
+    Heading {
+        objectName: "unknown"
+        anchors.centerIn: creature
+        visible: !root.registered
+        text: "?"
+        color: Theme.line
+        font.pixelSize: 32
+    }
+
+    Label {
+        objectName: "name"
+        x: 3
+        y: 76
+        width: root.width - 6
+        height: 16
+        color: root.registered ? Theme.text : "#5f7596"
+        font.pixelSize: Theme.fontSmall
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Velmo
+
+Card {
+    id: root
+
+    property int depth: 0
+    property int registration: 0
+
+    height: 52
+    color: Ui.isOn || Ui.hovered ? Theme.raised : Theme.window
+
+    Item {
+        id: indent
+        objectName: "indent"
+        width: 4 + 22 * root.depth
+    }
+
+    Label {
+        objectName: "arrow"
+        x: indent.width - 12
+        height: root.height
+        text: root.depth > 0 ? ">" : ""
+        color: Theme.hint
+    }
+
+    CreatureView {
+        id: creature
+        objectName: "creature"
+        x: indent.width + 2
+        y: 5
+        width: 42
+        height: 42
+    }
+
+    Heading {
+        anchors.centerIn: creature
+        visible: !creature.visible
+        text: "?"
+        color: Theme.line
+        font.pixelSize: 24
+    }
+
+    Label {
+        id: name
+        objectName: "name"
+        x: creature.x + 50
+        y: 9
+        width: status.x - x - Theme.small
+        font.weight: Font.DemiBold
+    }
+
+    Label {
+        objectName: "how"
+        x: name.x
+        y: 27
+        width: name.width
+        font.pixelSize: Theme.fontSmall
+    }
+
+    Label {
+        id: status
+        objectName: "state"
+        x: root.width - width - 10
+        height: root.height
+        text: ["Nao visto", "Visto", "Capturado"][root.registration]
+        color: ["#5f7596", "#8fa7c4", "#5fd35f"][root.registration]
+        font.pixelSize: Theme.fontSmall
+    }
+}
