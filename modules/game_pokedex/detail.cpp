@@ -11,8 +11,11 @@ constexpr qsizetype LongestSummary = 42;
 
 QString rarityName(const QString& key)
 {
-    constexpr std::pair<QStringView, const char*> names[] = {
-        {u"comum", "Comum"}, {u"incomum", "Incomum"}, {u"raro", "Raro"}, {u"shiny", "Shiny/Mega"}, {u"lendario", "Lendario"}};
+    constexpr std::pair<QStringView, const char*> names[] = {{u"comum", "Comum"},
+                                                             {u"incomum", "Incomum"},
+                                                             {u"raro", "Raro"},
+                                                             {u"shiny", "Shiny/Mega"},
+                                                             {u"lendario", "Lendario"}};
     for (const auto& [known, name] : names) {
         if (key == known)
             return name;
@@ -37,9 +40,11 @@ Detail Detail::read(const Message& message)
         else if (line.tag() == u"FORM" && detail.forms.size() < MaxForms)
             detail.forms << line.text(2);
         else if (line.tag() == u"MOVE")
-            detail.moves.push_back({line.integer(2), line.text(3, "?"), line.integer(4), line.real(5), line.text(6, "normal")});
+            detail.moves.push_back(
+                {line.integer(2), line.text(3, "?"), line.integer(4), line.real(5), line.text(6, "normal")});
         else if (line.tag() == u"EVO")
-            detail.family.push_back({line.bounded(2, 0, MaxDepth), line.text(3, UnknownName), readLook(line, 4), line.text(9), readState(line, 10)});
+            detail.family.push_back({line.bounded(2, 0, MaxDepth), line.text(3, UnknownName), readLook(line, 4),
+                                     line.text(9), readState(line, 10)});
         else if (line.tag() == u"DROP")
             detail.drops.push_back({line.integer(2), line.text(3), line.text(4, "0"), line.integer(5, 1)});
     }
@@ -68,7 +73,8 @@ void Detail::readHead(const Record& record)
 
 Detail::Summary Detail::evoSummary() const
 {
-    const auto self = std::ranges::find_if(family, [this](const Evolution& one) { return isSameName(one.name, baseName); });
+    const auto self =
+        std::ranges::find_if(family, [this](const Evolution& one) { return isSameName(one.name, baseName); });
     if (self == family.end())
         return {};
     QStringList children;

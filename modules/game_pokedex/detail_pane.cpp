@@ -92,8 +92,8 @@ void DetailPane::drawIdentity(const Detail& detail) const
 void DetailPane::drawCatches(const Detail& detail) const
 {
     const Guarantee& guarantee = detail.guarantee;
-    const QString tries =
-        guarantee.applies() ? format("%d/%d", guarantee.counter, guarantee.threshold) : QString::number(detail.ballsThrown);
+    const QString tries = guarantee.applies() ? format("%d/%d", guarantee.counter, guarantee.threshold)
+                                              : QString::number(detail.ballsThrown);
     const Color color = !guarantee.applies() ? palette::quiet : guarantee.isDue() ? palette::success : palette::gold;
     const Widget label = m_pane["catchLabel"].setTooltip(detail.guaranteeTooltip());
     label.setText(format("Tentativas %s   Capturas %d", tries, detail.catches)).setColor(color);
@@ -136,16 +136,19 @@ void DetailPane::drawMoves(const Detail& detail) const
 
 void DetailPane::drawFamily(const Detail& detail) const
 {
-    m_pane["evoList"].setRows(detail.family, [this, base = detail.baseName](const Widget& row, const Evolution& relative) {
-        drawRelative(row, relative);
-        row.setOn(relative.isRegistered() && isSameName(relative.name, base));
-        row.onClick([this, relative] {
-            if (relative.isRegistered())
-                m_onRelative(relative.name);
-        });
-    });
+    m_pane["evoList"].setRows(detail.family,
+                              [this, base = detail.baseName](const Widget& row, const Evolution& relative) {
+                                  drawRelative(row, relative);
+                                  row.setOn(relative.isRegistered() && isSameName(relative.name, base));
+                                  row.onClick([this, relative] {
+                                      if (relative.isRegistered())
+                                          m_onRelative(relative.name);
+                                  });
+                              });
     const size_t size = detail.family.size();
-    m_pane["evoNotice"].setText(size == 0 ? "Sem dados de evolucao." : "Este pokemon nao evolui.").setVisible(size <= 1);
+    m_pane["evoNotice"]
+        .setText(size == 0 ? "Sem dados de evolucao." : "Este pokemon nao evolui.")
+        .setVisible(size <= 1);
 }
 
 void DetailPane::drawDrops(const Detail& detail) const

@@ -27,7 +27,8 @@ void Pokedex::init()
     m_channel = scope().channel(OPCODE, [this](const Message& message) { onOpcode(message); });
     scope().onGameStart([this] {
         module<topmenu::TopMenu>().addGameButton(
-            gameScope(), {"pokedexButton", "Pokedex", "/modules/game_pokedex/images/topbutton.png", [this] { toggle(); }});
+            gameScope(),
+            {"pokedexButton", "Pokedex", "/modules/game_pokedex/images/topbutton.png", [this] { toggle(); }});
     });
     scope().onGameEnd([this] { onGameEnd(); });
 }
@@ -46,8 +47,9 @@ void Pokedex::wireWindow(const Widget& window)
         goToSpecies(name);
         requestDetail(name);
     };
-    m_pane.emplace(window["detailPane"], module<moves::PokemonMoves>(),
-                   [this](const QString& form) { requestDetail(form); }, onRelative);
+    m_pane.emplace(
+        window["detailPane"], module<moves::PokemonMoves>(), [this](const QString& form) { requestDetail(form); },
+        onRelative);
     window["prevPageButton"].setId("prevPage").onClick([this] { renderGrid(m_page - 1); });
     window["nextPageButton"].setId("nextPage").onClick([this] { renderGrid(m_page + 1); });
     window["grid"].onWheel([this](int notches, const MouseEvent&) {
@@ -174,7 +176,8 @@ void Pokedex::renderGrid(int page)
     const int count = int(m_filtered.size());
     const int pages = std::max(1, (count + PageSize - 1) / PageSize);
     m_page = std::clamp(page, 1, pages);
-    m_window["grid"].fill("DexCard", m_filtered | std::views::drop((m_page - 1) * PageSize) | std::views::take(PageSize),
+    m_window["grid"].fill("DexCard",
+                          m_filtered | std::views::drop((m_page - 1) * PageSize) | std::views::take(PageSize),
                           [this](const Widget& card, const Species& species) { drawCard(card, species); });
     m_window["emptyLabel"].setVisible(count == 0);
     m_window["pager"].set("page", m_page).set("pages", pages).setText(format("%d / %d  (%d)", m_page, pages, count));
@@ -185,7 +188,8 @@ void Pokedex::drawCard(const Widget& card, const Species& species)
     const bool registered = species.isRegistered();
     const QString number = numberText(species.number);
     card.set("registered", registered).setOn(registered && isSameName(species.name, m_selected));
-    card.setTooltip(registered ? format("%s %s\nLooktype %d", number, species.name, species.look.type) : "Nao registrado");
+    card.setTooltip(registered ? format("%s %s\nLooktype %d", number, species.name, species.look.type)
+                               : "Nao registrado");
     card.onClick([this, species] { onCardClick(species); });
     card["number"].setText(number);
     card["name"].setText(species.name);
@@ -198,7 +202,8 @@ void Pokedex::drawFilters()
     for (const auto& [id, states] : StateButtons)
         m_window[id].setOn(states == m_filter.states);
     m_window["typeButton"].setText("Tipo: " + (m_filter.type == 0 ? "Todos" : typeName(m_filter.typeKey())));
-    m_window["genButton"].setText(m_filter.generation == 0 ? "Geracao: Todas" : format("Geracao: %d", m_filter.generation));
+    m_window["genButton"].setText(m_filter.generation == 0 ? "Geracao: Todas"
+                                                           : format("Geracao: %d", m_filter.generation));
 }
 
 } // namespace velmo::pokedex

@@ -20,7 +20,8 @@ public:
     /// Told each creature that has a tag, with the top centre of its bar.
     using Observer = std::function<void(const Creature&, QPoint)>;
 
-    NameTags(const Widget& layer, const Map& map, Pictures& pictures) : m_layer(layer), m_map(map), m_pictures(pictures) {}
+    NameTags(const Widget& layer, const Map& map, Pictures& pictures) : m_layer(layer), m_map(map), m_pictures(pictures)
+    {}
 
     /// It shows from the next frame on, and also when the creature comes into view later.
     void read(const Record& record);

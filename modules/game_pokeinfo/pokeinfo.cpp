@@ -38,7 +38,8 @@ NameTags& PokeInfo::tags()
 {
     // The lowest child, so that the map's other overlays cover it.
     return m_tags ? *m_tags
-                  : m_tags.emplace(gameScope().create("pokeinfo", m_map).lower(), game().map(), ui().graphics().pictures());
+                  : m_tags.emplace(gameScope().create("pokeinfo", m_map).lower(), game().map(),
+                                   ui().graphics().pictures());
 }
 
 void PokeInfo::onInfo(const Message& message)

@@ -15,24 +15,12 @@ constexpr Color TITLE_COLOR = Color::rgb(0xff6a3c);
 constexpr Color POKE_NAME_COLOR = Color::rgb(0xffffff);
 
 constexpr TypeChip TYPE_COLOR[] = {
-    {"bug"_L1, Color::rgb(0x8fae1b)},
-    {"dark"_L1, Color::rgb(0x5a4a40)},
-    {"dragon"_L1, Color::rgb(0x5b3fd6)},
-    {"electric"_L1, Color::rgb(0xf2c400)},
-    {"fairy"_L1, Color::rgb(0xe86fb0)},
-    {"fighting"_L1, Color::rgb(0xc0392b)},
-    {"fire"_L1, Color::rgb(0xe8742a)},
-    {"flying"_L1, Color::rgb(0x5e8de0)},
-    {"ghost"_L1, Color::rgb(0x6a4fa0)},
-    {"grass"_L1, Color::rgb(0x3fa53b)},
-    {"ground"_L1, Color::rgb(0xc49a4a)},
-    {"ice"_L1, Color::rgb(0x5fc7d6)},
-    {"normal"_L1, Color::rgb(0x8f8f7a)},
-    {"poison"_L1, Color::rgb(0x9a3fa0)},
-    {"psychic"_L1, Color::rgb(0xe0457a)},
-    {"rock"_L1, Color::rgb(0xa8903a)},
-    {"steel"_L1, Color::rgb(0x5f8fb0)},
-    {"water"_L1, Color::rgb(0x3a7be0)},
+    {"bug"_L1, Color::rgb(0x8fae1b)},      {"dark"_L1, Color::rgb(0x5a4a40)},   {"dragon"_L1, Color::rgb(0x5b3fd6)},
+    {"electric"_L1, Color::rgb(0xf2c400)}, {"fairy"_L1, Color::rgb(0xe86fb0)},  {"fighting"_L1, Color::rgb(0xc0392b)},
+    {"fire"_L1, Color::rgb(0xe8742a)},     {"flying"_L1, Color::rgb(0x5e8de0)}, {"ghost"_L1, Color::rgb(0x6a4fa0)},
+    {"grass"_L1, Color::rgb(0x3fa53b)},    {"ground"_L1, Color::rgb(0xc49a4a)}, {"ice"_L1, Color::rgb(0x5fc7d6)},
+    {"normal"_L1, Color::rgb(0x8f8f7a)},   {"poison"_L1, Color::rgb(0x9a3fa0)}, {"psychic"_L1, Color::rgb(0xe0457a)},
+    {"rock"_L1, Color::rgb(0xa8903a)},     {"steel"_L1, Color::rgb(0x5f8fb0)},  {"water"_L1, Color::rgb(0x3a7be0)},
 };
 
 struct NameStyle {
@@ -129,7 +117,9 @@ PokemonLook PokemonLook::of(const QString& creatureName, const PokemonInfo& info
     const QString& gender = info.genes.gender;
     const NameStyle style = styleOf(name, info);
     return {.groupIcon = style.icon,
-            .genderIcon = gender == u"M" ? "g_male" : gender == u"F" ? "g_female" : "g_none",
+            .genderIcon = gender == u"M"   ? "g_male"
+                          : gender == u"F" ? "g_female"
+                                           : "g_none",
             .name = name,
             .nameColor = style.nameColor,
             .level = level.isEmpty() ? QString() : "Lv " + level,
