@@ -10,6 +10,7 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/map_view.h"
 #include "engine/ui/mini_window.h"
+#include "engine/ui/minimap_view.h"
 #include "engine/ui/mouse.h"
 #include "engine/ui/thing_view.h"
 #include "engine/ui/virtual_list.h"
@@ -28,6 +29,7 @@ void registerTypes()
     qmlRegisterUncreatableType<WidgetState>("Velmo", 1, 0, "Ui", "Ui is attached to items");
     qmlRegisterType<VirtualList>("Velmo", 1, 0, "VirtualList");
     qmlRegisterType<MapView>("Velmo", 1, 0, "MapView");
+    qmlRegisterType<MinimapView>("Velmo", 1, 0, "MinimapView");
     qmlRegisterType<ItemView>("Velmo", 1, 0, "ItemView");
     qmlRegisterType<CreatureView>("Velmo", 1, 0, "CreatureView");
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);

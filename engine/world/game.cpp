@@ -1,18 +1,22 @@
 #include "engine/world/game.h"
 
+#include "engine/world/combat.h"
 #include "engine/world/containers.h"
 #include "engine/world/dialogs.h"
 #include "engine/world/features.h"
 #include "engine/world/listeners.h"
 #include "engine/world/map.h"
+#include "engine/world/minimap.h"
 #include "engine/world/party.h"
 #include "engine/world/pinger.h"
 #include "engine/world/protocol/login.h"
 #include "engine/world/protocol/player.h"
 #include "engine/world/protocol/talk.h"
 #include "engine/world/session.h"
+#include "engine/world/skills.h"
 #include "engine/world/targets.h"
 #include "engine/world/walker.h"
+#include "engine/world/wardrobe.h"
 
 namespace velmo {
 namespace {
@@ -49,6 +53,10 @@ struct Game::Parts {
     Session session;
     Pinger pinger{session};
     Walker walker{session};
+    Minimap minimap{session, walker};
+    Skills skills{session};
+    Combat combat{session};
+    Wardrobe wardrobe{session};
     Targets targets{session};
     Containers containers{session};
     Party party{session};
@@ -67,6 +75,26 @@ Map& Game::map()
 Walker& Game::walker()
 {
     return m_parts->walker;
+}
+
+Minimap& Game::minimap()
+{
+    return m_parts->minimap;
+}
+
+Skills& Game::skills()
+{
+    return m_parts->skills;
+}
+
+Combat& Game::combat()
+{
+    return m_parts->combat;
+}
+
+Wardrobe& Game::wardrobe()
+{
+    return m_parts->wardrobe;
 }
 
 Containers& Game::containers()

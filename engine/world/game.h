@@ -6,13 +6,17 @@
 
 namespace velmo {
 
+class Combat;
 class Containers;
 class Dialogs;
 class Features;
 class Map;
+class Minimap;
 class Party;
 class Session;
+class Skills;
 class Walker;
+class Wardrobe;
 
 struct WorldLogin {
     QString account;
@@ -45,6 +49,11 @@ public:
     Map& map();
     /// Steps, turns and auto-walk.
     Walker& walker();
+    Minimap& minimap();
+    Skills& skills();
+    /// The fight, chase and safe-fight modes.
+    Combat& combat();
+    Wardrobe& wardrobe();
     Containers& containers();
     Party& party();
     /// Modal dialogs and text windows.

@@ -57,6 +57,7 @@ public:
 
     /// Null where nothing is known. The pointer lasts until the next message from the server.
     const Tile* tile(Position position) const;
+    const std::unordered_map<Position, Tile>& tiles() const { return m_tiles; }
     CreaturePtr creature(CreatureId id) const;
     const std::unordered_map<CreatureId, CreaturePtr>& creatures() const { return m_creatures; }
     /// The known creatures around a position, in the order of their ids.

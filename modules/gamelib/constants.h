@@ -55,8 +55,6 @@ enum class Skill {
     Transcendence,
 };
 
-enum FightMode { FightOffensive = 1, FightBalanced, FightDefensive };
-enum ChaseMode { DontChase, ChaseOpponent };
 enum PvpMode { PVPWhiteDove, PVPWhiteHand, PVPYellowHand, PVPRedFist };
 
 inline constexpr int WEAPON_THROW = 8;

@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "engine/world/protocol/character.h"
 #include "engine/world/protocol/player.h"
 #include "tools/sandbox/concerns/items.h"
 #include "tools/sandbox/concerns/walking.h"
@@ -24,6 +25,7 @@ public:
         world.on<client::Follow>([this](const client::Follow& request) { aim(request.creatureId, false); });
         world.on<client::CancelAttackAndFollow>([this] { aim(0, false); });
         world.scope().on(world.entering, [this] { m_world.scope().every(Round, [this] { fightRound(); }); });
+        keepModes();
 
         world.rules().trigger("defeat NAME");
         world.rules().step("clear-target", [this](const Step&) { clearTarget(); });
@@ -33,6 +35,21 @@ public:
     }
 
 private:
+    /// Of the three, only chasing makes a difference here.
+    void keepModes()
+    {
+        m_world.on<client::SetFightMode>();
+        m_world.on<client::SetSafeFight>();
+        m_world.on<client::SetChaseMode>([this](const client::SetChaseMode& request) {
+            m_chaseMode = request.mode;
+            aim(m_target, m_attacking);
+        });
+        m_world.rules().step("modes FIGHT CHASE SAFE", [this](const Step& step) {
+            m_chaseMode = ChaseMode(step.integer(1));
+            m_world.send(server::Modes{{FightMode(step.integer(0)), m_chaseMode, step.integer(2) != 0}});
+        });
+    }
+
     void aim(CreatureId id, bool attacking)
     {
         m_target = id;
@@ -42,7 +59,7 @@ private:
         if (actor && attacking && actor->kind == CreatureType::Npc) {
             m_world.tell(MessageMode::Failure, "Voce nao pode atacar esta criatura.");
             clearTarget();
-        } else if (actor && !attacking) {
+        } else if (actor && (!attacking || m_chaseMode == ChaseOpponent)) {
             m_chase = m_world.scope().every(ChaseBeat, [this] { chase(); });
         }
     }
@@ -162,6 +179,7 @@ private:
     World& m_world;
     CreatureId m_target = 0;
     bool m_attacking = false;
+    ChaseMode m_chaseMode = DontChase;
     Timer m_chase;
 };
 
