@@ -1,7 +1,7 @@
 #include "game_inventory/inventory.h"
 
 #include "engine/ui/item_widget.h"
-#include "game_interface/game_interface.h"
+#include "game_interface/side_window.h"
 #include "gamelib/constants.h"
 
 VELMO_MODULE(game_inventory, velmo::inventory::Inventory)
@@ -14,8 +14,7 @@ void Inventory::init()
     scope().on(game().inventoryChanged, [this](const auto&...) { refresh(); });
     scope().on(game().blessingsChanged, [this](quint32) { refresh(); });
     scope().onGameStart([this] {
-        m_window = MiniWindow(gameScope().create("inventory", module<screen::GameInterface>().getRightPanel()));
-        m_window.setup();
+        m_window = screen::createSideWindow(*this, gameScope(), "inventory");
         refresh();
     });
 }

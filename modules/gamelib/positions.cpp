@@ -32,6 +32,11 @@ int offsetZ(Position a, Position b)
     return std::abs(a.z - b.z);
 }
 
+int stepsBetween(Position a, Position b)
+{
+    return std::max(offsetX(a, b), offsetY(a, b));
+}
+
 QString postostring(Position position)
 {
     return format("%d %d %d", position.x, position.y, position.z);

@@ -14,6 +14,8 @@ bool lessThan(Position a, Position b, bool orEqual = false);
 int offsetX(Position a, Position b);
 int offsetY(Position a, Position b);
 int offsetZ(Position a, Position b);
+/// The larger of the x and y offsets.
+int stepsBetween(Position a, Position b);
 
 /// "x y z"
 QString postostring(Position position);
