@@ -26,7 +26,10 @@ struct SkillSheet {
     /// By skill number; the server may send fewer than there are.
     std::vector<SkillLevel> skills;
 
-    SkillLevel skill(int number) const { return size_t(number) < skills.size() ? skills[size_t(number)] : SkillLevel(); }
+    SkillLevel skill(int number) const
+    {
+        return size_t(number) < skills.size() ? skills[size_t(number)] : SkillLevel();
+    }
 };
 
 /// How fast experience grows, over the latest samples.

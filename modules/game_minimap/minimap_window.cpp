@@ -1,6 +1,7 @@
 #include "game_minimap/minimap_window.h"
 
 #include "client_topmenu/topmenu.h"
+#include "engine/core/resources.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/world/map.h"
 #include "engine/world/minimap.h"
@@ -75,7 +76,8 @@ void MinimapWindow::bindKeys()
     scope().key("Ctrl+Tab", [this] { toggleFullMap(); });
     const Widget root = module<screen::GameInterface>().getRootPanel();
     for (const auto& [key, push] : PanKeys)
-        scope().key(root, key, [this, push = push] { m_map->move(push.x(), push.y()); }, KeyPhase::Press);
+        scope().key(
+            root, key, [this, push = push] { m_map->move(push.x(), push.y()); }, KeyPhase::Press);
 }
 
 void MinimapWindow::online()
@@ -89,6 +91,11 @@ void MinimapWindow::offline()
     if (m_map && m_map->fullMapView())
         toggleFullMap();
     saveMap();
+}
+
+QString MinimapWindow::cachePath() const
+{
+    return resources().writePath("minimap.vmm");
 }
 
 void MinimapWindow::preload()
@@ -184,7 +191,8 @@ void MinimapWindow::restyle(const Widget& flag, const QString& icon)
     if (!flag)
         return;
     if (const auto number = parseNumber(icon); number == MAPMARK_GPS || number == MAPMARK_HOUSE)
-        flag.setSize(OwnMarkSize).setImage(scope().folder() + (number == MAPMARK_GPS ? "/images/mm_gps" : "/images/mm_house"));
+        flag.setSize(OwnMarkSize)
+            .setImage(scope().folder() + (number == MAPMARK_GPS ? "/images/mm_gps" : "/images/mm_house"));
     const QString description = flag.attached<MapFlag>()->description;
     flag.setTooltip((description.isEmpty() ? QString() : description + u'\n') + "Clique para tracar a rota");
     flag.onMouseRelease([this, flag](const MouseEvent& event) { return onFlagRelease(flag, event); });

@@ -40,7 +40,7 @@ private:
     bool onFlagRelease(const Widget& flag, const MouseEvent& event);
     void onMarcaDoServidor(Position position, int icon, const QString& description);
     void drawRouteOrTown(Position player);
-    QString cachePath() const { return resources().writePath("minimap.vmm"); }
+    QString cachePath() const;
 
     Widget m_button;
     /// Both are made at the first game start, and stay.

@@ -196,7 +196,8 @@ std::vector<Widget> UIMinimap::flags() const
 Widget UIMinimap::getFlag(Position position) const
 {
     const auto all = flags();
-    const auto found = std::ranges::find(all, position, [](const Widget& flag) { return flag.attached<MapFlag>()->pos; });
+    const auto found =
+        std::ranges::find(all, position, [](const Widget& flag) { return flag.attached<MapFlag>()->pos; });
     return found == all.end() ? Widget() : *found;
 }
 

@@ -16,7 +16,9 @@ public:
         rules.step("own-outfit LOOK NAME [ADDONS]", [this](const Step& step) {
             m_outfits.push_back({lookOf(step), step.text(1), quint8(step.integer(2, 0))});
         });
-        rules.step("own-mount LOOK NAME", [this](const Step& step) { m_mounts.push_back({lookOf(step), step.text(1)}); });
+        rules.step("own-mount LOOK NAME", [this](const Step& step) {
+            m_mounts.push_back({lookOf(step), step.text(1)});
+        });
     }
 
 private:

@@ -1,0 +1,8 @@
+import QtQuick
+import Velmo
+
+CreatureButton {
+    width: parent.width
+    height: 28
+    Ui.cursor: Qt.PointingHandCursor
+}
