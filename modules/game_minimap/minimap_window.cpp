@@ -43,9 +43,9 @@ void MinimapWindow::init()
 
 void MinimapWindow::terminate()
 {
+    leaveFullMap();
     if (game().isOnline())
         saveMap();
-    m_map.reset();
 }
 
 void MinimapWindow::createWindow()
@@ -88,9 +88,14 @@ void MinimapWindow::online()
 
 void MinimapWindow::offline()
 {
+    leaveFullMap();
+    saveMap();
+}
+
+void MinimapWindow::leaveFullMap()
+{
     if (m_map && m_map->fullMapView())
         toggleFullMap();
-    saveMap();
 }
 
 QString MinimapWindow::cachePath() const

@@ -36,6 +36,7 @@ private:
     void bindKeys();
     void online();
     void offline();
+    void leaveFullMap();
     void restyle(const Widget& flag, const QString& icon);
     bool onFlagRelease(const Widget& flag, const MouseEvent& event);
     void onMarcaDoServidor(Position position, int icon, const QString& description);

@@ -7,6 +7,7 @@
 #include "gamelib/module.h"
 
 #include <QPolygon>
+#include <QtMath>
 
 namespace velmo {
 namespace {
@@ -65,8 +66,6 @@ UIMinimap::UIMinimap(Module& module, const Widget& widget)
 UIMinimap::~UIMinimap()
 {
     destroyFlagWindow();
-    // Its handlers point at this object.
-    m_widget.destroy();
 }
 
 void UIMinimap::wireButtons()
@@ -144,8 +143,8 @@ std::optional<Position> UIMinimap::positionAt(QPoint point) const
     const QRect area = m_view.rect();
     if (!area.contains(point))
         return std::nullopt;
-    const QPoint tiles = ((QPointF(point) + QPointF(0.5, 0.5) - QRectF(area).center()) / tileSize()).toPoint();
-    const Position tile = cameraPosition().translated(tiles.x(), tiles.y());
+    const QPointF tiles = (QPointF(point) - QRectF(area).center()) / tileSize() + QPointF(0.5, 0.5);
+    const Position tile = cameraPosition().translated(qFloor(tiles.x()), qFloor(tiles.y()));
     const bool exists = QRect(QPoint(0, 0), QPoint(MaxCoordinate, MaxCoordinate)).contains(tile.x, tile.y);
     return exists ? std::optional(tile) : std::nullopt;
 }

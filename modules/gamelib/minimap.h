@@ -20,7 +20,7 @@ struct MapFlag {
 };
 
 /// Drives a widget of the style `Minimap`: its camera, the marks on it, the player's cross and the mouse.
-/// It follows the server's marks for as long as it lasts, and takes the widget with it when it goes.
+/// It follows the server's marks for as long as it lasts, which must be as long as the widget does.
 class UIMinimap {
 public:
     UIMinimap(Module& module, const Widget& widget);
