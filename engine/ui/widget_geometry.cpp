@@ -125,7 +125,11 @@ Widget::Self Widget::layOut() const
 
 Widget::Self Widget::scrollIntoView() const
 {
-    for (Widget area = scrollAreaAround(parent()); area; area = scrollAreaAround(area.parent())) {
+    // Not by `parent`, which skips the scroll area inside a container such as `ScrollArea`.
+    const auto areaAround = [](const Widget& inner) {
+        return inner ? scrollAreaAround(Widget(inner.item()->parentItem())) : Widget();
+    };
+    for (Widget area = areaAround(*this); area; area = areaAround(area)) {
         const QRect view = area.layOut().rect();
         const QRect own = rect();
         // When it is larger than the view, its top left corner wins.

@@ -8,6 +8,6 @@ Rectangle {
     scale: Ui.isOn ? 1.25 : 1
     z: Ui.isOn ? 1 : 0
     border.width: Ui.isOn ? 2 : Ui.hovered ? 1 : 0
-    border.color: Ui.isOn ? Theme.gold : "white"
+    border.color: Ui.isOn && color.hslLightness > 0.8 ? Theme.gold : "white"
     Ui.cursor: Qt.PointingHandCursor
 }

@@ -8,6 +8,8 @@ Well {
 
     property string half
     property alias text: caption.text
+    // A `Direction`.
+    property int direction: 2
 
     Layout.fillWidth: true
     implicitHeight: 170
@@ -24,6 +26,7 @@ Well {
         y: Theme.large
         width: 112
         height: 112
+        direction: root.direction
         animated: true
     }
 

@@ -20,8 +20,8 @@ MainWindow {
         RowLayout {
             spacing: Theme.gap
 
-            Preview { half: "outfit"; text: tr("Outfit"); visible: root.hasOutfit }
-            Preview { half: "mount"; text: tr("Mount"); visible: root.hasMount }
+            Preview { half: "outfit"; text: tr("Your outfit"); visible: root.hasOutfit }
+            Preview { half: "mount"; text: tr("Your mount"); direction: 1; visible: root.hasMount }
         }
 
         Row {
