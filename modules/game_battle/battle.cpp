@@ -38,10 +38,10 @@ void Battle::init()
     scope().key("Ctrl+B", [this] { toggle(); });
     scope().onGameStart([this, button] {
         createWindow(button);
+        gameScope().onExit([this] { removeAllCreatures(); });
         listen();
         checkCreatures();
     });
-    scope().onGameEnd([this] { removeAllCreatures(); });
 }
 
 void Battle::createWindow(const Widget& button)

@@ -15,7 +15,6 @@ public:
     using Module::Module;
 
     void init() override;
-    void terminate() override { removeAllCreatures(); }
 
     Q_INVOKABLE void toggle() { m_window.toggle(); }
     /// Builds the list anew.
