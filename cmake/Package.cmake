@@ -10,7 +10,7 @@ foreach(file IN LISTS staged)
 endforeach()
 
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" data/* modules/*)
-list(FILTER sources EXCLUDE REGEX "\\.(cpp|h|in|svg|txt)$|/tests/|/(images|things)\\.json$")
+list(FILTER sources EXCLUDE REGEX "\\.(cpp|h|in|svg|txt)$|/tests/|/(images|things|music)\\.json$")
 foreach(file IN LISTS sources)
   cmake_path(GET file PARENT_PATH folder)
   file(MAKE_DIRECTORY "${package}/${folder}")

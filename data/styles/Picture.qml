@@ -6,7 +6,8 @@ Item {
     id: root
 
     property string image
-    readonly property url url: pictureUrl(image)
+    // The generation changes when the pictures are to be read anew.
+    readonly property url url: pictureGeneration >= 0 ? pictureUrl(image) : ""
     readonly property bool hasImage: url.toString() !== ""
     property alias fillMode: view.fillMode
 

@@ -64,6 +64,7 @@ void Layouts::clearCache()
     m_engine.collectGarbage();
     m_engine.trimComponentCache();
     ++m_generation;
+    Q_EMIT cacheCleared();
 }
 
 QString Layouts::locate(const QString& style, const QStringList& folders)

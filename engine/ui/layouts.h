@@ -15,6 +15,7 @@ namespace velmo {
 class Layouts : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
+    Q_PROPERTY(int pictureGeneration MEMBER m_generation NOTIFY cacheCleared)
 
 public:
     explicit Layouts(Ui& ui);
@@ -36,6 +37,9 @@ public:
     Q_INVOKABLE QString tr(const QString& text) const;
     /// Drops the menu of a combo box.
     Q_INVOKABLE void openChoices(QQuickItem* comboBox) const;
+
+Q_SIGNALS:
+    void cacheCleared();
 
 private:
     Ui& m_ui;

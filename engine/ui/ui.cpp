@@ -211,8 +211,8 @@ void Ui::clearCaches()
 {
     // Only layouts that no widget uses any more can be forgotten.
     qDeleteAll(m_parts->graveyard.childItems());
-    m_parts->layouts.clearCache();
     m_services.resources.clearCache();
+    m_parts->layouts.clearCache();
 }
 
 Widget Ui::create(const QString& style, const Widget& parent, const QStringList& folders)

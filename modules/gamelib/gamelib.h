@@ -24,6 +24,14 @@ public:
     LoginSession& loginSession() { return m_loginSession; }
     LoginKeys& loginKeys() { return m_loginKeys; }
 
+    /// A module's own value that must outlast its reload, one of each type.
+    template<typename Value>
+    Value& kept()
+    {
+        std::any& value = m_kept[typeid(Value)];
+        return value.has_value() ? *std::any_cast<Value>(&value) : value.emplace<Value>();
+    }
+
     /// For a message code of the game protocol that the session does not parse. A taken code is refused
     /// with `std::invalid_argument`.
     void registerOpcode(int code, std::function<void(MessageReader&)> handler);
@@ -32,6 +40,7 @@ public:
 private:
     bool onOpcode(int code, MessageReader& message);
 
+    std::map<std::type_index, std::any> m_kept;
     std::map<int, std::function<void(MessageReader&)>> m_rawHandlers;
     ExtendedChannels m_channels{[this](int opcode, const QString& text) { game().sendExtended(opcode, text); }};
     MessageModeRegistry m_messageModes;

@@ -1,3 +1,4 @@
+#include "tools/art/music/music.h"
 #include "tools/art/pictures/pictures.h"
 #include "tools/art/things/asset_files.h"
 #include "tools/art/things/catalog.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Draws Velmo's pictures and asset files from manifests (docs/assets.md).");
     parser.addHelpOption();
-    parser.addPositionalArgument("job", "pictures or things");
+    parser.addPositionalArgument("job", "pictures, things or music");
     parser.addPositionalArgument("manifests", "What to draw.", "manifest...");
     parser.addOptions({{"source", "The root of the source tree.", "folder"},
                        {"icons", "The icon set's SVG files.", "folder"},
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
                 generatePictures(workspace, manifest);
         } else if (job == "things") {
             writeAssetFiles(workspace, Catalog(workspace, manifests));
+        } else if (job == "music") {
+            for (const QString& manifest : manifests)
+                generateMusic(workspace, manifest);
         } else {
             parser.showHelp(2);
         }

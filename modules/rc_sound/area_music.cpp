@@ -1,0 +1,57 @@
+#include "rc_sound/area_music.h"
+
+#include "game_interface/game_interface.h"
+#include "rc_sound/areas.h"
+
+VELMO_MODULE(rc_sound, velmo::sound::AreaMusic)
+
+namespace velmo::sound {
+
+void AreaMusic::init()
+{
+    m_window = MiniWindow(scope().create("rcsound", module<screen::GameInterface>().getRightPanel())).setup();
+    scope().onGameStart([this] {
+        stopSound();
+        gameScope().defer([this] { toggleSound(); });
+        gameScope().every(500ms, [this] { toggleSound(); });
+    });
+    scope().onGameEnd([this] { stopSound(); });
+}
+
+void AreaMusic::terminate()
+{
+    // Offline, the channel is playing the start-up music.
+    if (game().isOnline())
+        stopSound();
+}
+
+void AreaMusic::toggleSound()
+{
+    const auto player = game().localPlayer();
+    const QString track = player ? trackAt(player->position) : m_playing;
+    if (track == m_playing)
+        return;
+    log::info("RC Sounds: New sound area detected:");
+    stopSound();
+    if (track.isEmpty())
+        return log::info("  Left music area.");
+    log::info("  Position: {x=%d, y=%d, z=%d}", player->position.x, player->position.y, player->position.z);
+    log::info("  Music: %s", track);
+    playSound(track);
+}
+
+void AreaMusic::playSound(const QString& track)
+{
+    m_playing = track;
+    client().audio().enqueue(descriptor().folder + u'/' + track);
+    setLabel(clearName(track));
+}
+
+void AreaMusic::stopSound()
+{
+    m_playing.clear();
+    client().audio().stop();
+    setLabel("No sound file for this area.");
+}
+
+} // namespace velmo::sound

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/world/position.h"
+
+#include <QString>
+
+namespace velmo::sound {
+
+/// Both corners are inside.
+bool isInPos(Position position, Position from, Position to);
+
+/// The track of the box with the highest priority, the earliest among equals; empty outside them all.
+QString trackAt(Position position);
+
+/// Without its folders and ".ogg".
+QString clearName(const QString& track);
+
+} // namespace velmo::sound
