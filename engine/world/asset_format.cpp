@@ -61,6 +61,7 @@ void visitNumbers(Type& type, Field field)
     field(quint32(), type.light.color);
     field(quint32(), type.minimapColor);
     field(quint8(), type.clothSlot);
+    field(quint32(), type.meanPrice);
     auto& market = type.market;
     for (auto* value :
          {&market.category, &market.tradeAs, &market.showAs, &market.restrictVocation, &market.requiredLevel})

@@ -111,6 +111,8 @@ struct ThingType {
     QRgb minimapColor = 0;
     int clothSlot = 0;
     MarketData market;
+    /// In gold; 0 when it has none.
+    qint64 meanPrice = 0;
     /// One whole picture for each frame; 0 is none.
     std::vector<SpriteId> sprites;
 

@@ -41,8 +41,7 @@ TEST_F(UpdaterOverlay, FollowsADownloadAndRestartsOnce)
     stage.run(R"(shows "Verificando atualizacoes..."
                  hidden enterGame)");
     service->now = {State::Downloading, 5'242'880, 10'485'760, 0, 3, "things/1098/world.spr"};
-    stage
-        .run(R"(call client_entergame.show
+    stage.run(R"(call client_entergame.show
                  wait 100
                  hidden enterGame
                  shows "Baixando atualizacao (1 de 3 arquivos" text detail

@@ -49,6 +49,7 @@ void readProperties(ThingType& type, const Entry& entry)
     type.groundCost = entry.bounded("cost", 100, 1, 1000);
     type.minimapColor = entry.color("minimap", QColor(0, 0, 0, 0)).rgba();
     type.clothSlot = entry.bounded("slot", 0, 0, 255);
+    type.meanPrice = entry.bounded("price", 0, 0, 999'999'999);
     if (entry.has("market"))
         type.market = {.category = entry.bounded("market", 0, 1, 255), .tradeAs = type.id, .showAs = type.id};
 }
@@ -58,7 +59,7 @@ void readProperties(ThingType& type, const Entry& entry)
 Design designItem(ThingType type, const Entry& entry, Workspace& workspace, const QDir& folder)
 {
     entry.allowOnly("id is texture borders scenery drawing svg glyph text color ink animated light lightColor "
-                    "elevation cost minimap slot market");
+                    "elevation cost minimap slot market price");
     readProperties(type, entry);
     if (entry.has("texture"))
         return designGround(type, entry);
