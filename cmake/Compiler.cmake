@@ -21,8 +21,12 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let precompiled headers be cached, and let several checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER env
-      "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1
+      "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # CMake would also name the header's source, by a path that differs between checkouts.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+  endif()
 endif()
 
 find_program(MOLD mold)

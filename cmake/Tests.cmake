@@ -12,7 +12,7 @@ get_property(tested_tools GLOBAL PROPERTY VELMO_TESTED_TOOLS)
 target_link_libraries(velmo-tests PRIVATE velmo_modules ${tested_tools} GTest::gmock)
 set_property(SOURCE tools/testing/main.cpp PROPERTY COMPILE_DEFINITIONS VELMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(velmo-tests velmo_art)
-target_precompile_headers(velmo-tests PRIVATE ${pch_headers} <gmock/gmock.h> <gtest/gtest.h>)
+target_precompile_headers(velmo-tests REUSE_FROM velmo_test_pch)
 
 set(test_environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp:print_suppressions=0")
 

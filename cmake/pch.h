@@ -1,7 +1,8 @@
-// Precompiled for every target. It holds none of our headers, so that editing one never rebuilds it.
+// Precompiled for every target.
 #include <QColor>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QHash>
 #include <QImage>
 #include <QJsonArray>
@@ -14,7 +15,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <any>
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <deque>
 #include <functional>
