@@ -1,6 +1,7 @@
 #include "gamelib/module.h"
 
 #include "engine/core/operations.h"
+#include "engine/world/session.h"
 #include "gamelib/gamelib.h"
 
 namespace velmo {
@@ -11,13 +12,8 @@ Module::Module(Client& client, const ModuleDescriptor& descriptor)
 
 ModuleScope& Module::gameScope()
 {
-    // Subscribed as late as this, it comes after the handlers of `init`.
-    if (!m_gameEnd.active()) {
-        m_gameEnd = game().ended.subscribe([this] {
-            m_gameScope.clear();
-            m_gameEnd.cancel();
-        });
-    }
+    if (!m_gameEnd.active())
+        m_gameEnd = game().session().cleared.subscribe([this] { m_gameScope.clear(); }, Order::Front);
     return m_gameScope;
 }
 

@@ -41,12 +41,14 @@ TEST_F(UpdaterOverlay, FollowsADownloadAndRestartsOnce)
     stage.run(R"(shows "Verificando atualizacoes..."
                  hidden enterGame)");
     service->now = {State::Downloading, 5'242'880, 10'485'760, 0, 3, "things/1098/world.spr"};
-    stage.run(R"(call client_entergame.show
+    stage.run(R"steps(call client_entergame.show
                  wait 100
                  hidden enterGame
-                 shows "Baixando atualizacao (1 de 3 arquivos" text detail
-             "5.0 MB / 10.0 MB   world.spr" property barBack ratio 0.5 screenshot "screenshots/client_updater.png") ");
-        service->now = {State::Updated};
+                 text status "Baixando atualizacao (1 de 3 arquivos)"
+                 text detail "5.0 MB / 10.0 MB   world.spr"
+                 property barBack ratio 0.5
+                 screenshot "screenshots/client_updater.png")steps");
+    service->now = {State::Updated};
     stage.run("wait 1599");
     EXPECT_EQ(service->restarts, 0);
     stage.run("wait 5000");
