@@ -1,5 +1,6 @@
 #include "engine/world/game.h"
 
+#include "engine/world/chat.h"
 #include "engine/world/combat.h"
 #include "engine/world/containers.h"
 #include "engine/world/dialogs.h"
@@ -12,9 +13,12 @@
 #include "engine/world/protocol/login.h"
 #include "engine/world/protocol/player.h"
 #include "engine/world/protocol/talk.h"
+#include "engine/world/quests.h"
 #include "engine/world/session.h"
 #include "engine/world/skills.h"
 #include "engine/world/targets.h"
+#include "engine/world/violations.h"
+#include "engine/world/vips.h"
 #include "engine/world/walker.h"
 #include "engine/world/wardrobe.h"
 
@@ -60,6 +64,10 @@ struct Game::Parts {
     Targets targets{session};
     Containers containers{session};
     Party party{session};
+    Chat chat{session};
+    Vips vips{session};
+    Violations violations{session};
+    Quests quests{session};
     Dialogs dialogs{session};
 };
 
@@ -105,6 +113,26 @@ Containers& Game::containers()
 Party& Game::party()
 {
     return m_parts->party;
+}
+
+Chat& Game::chat()
+{
+    return m_parts->chat;
+}
+
+Vips& Game::vips()
+{
+    return m_parts->vips;
+}
+
+Violations& Game::violations()
+{
+    return m_parts->violations;
+}
+
+Quests& Game::quests()
+{
+    return m_parts->quests;
 }
 
 Dialogs& Game::dialogs()

@@ -6,6 +6,7 @@
 
 namespace velmo {
 
+class Chat;
 class Combat;
 class Containers;
 class Dialogs;
@@ -13,8 +14,11 @@ class Features;
 class Map;
 class Minimap;
 class Party;
+class Quests;
 class Session;
 class Skills;
+class Violations;
+class Vips;
 class Walker;
 class Wardrobe;
 
@@ -56,6 +60,11 @@ public:
     Wardrobe& wardrobe();
     Containers& containers();
     Party& party();
+    /// Channels and private talk.
+    Chat& chat();
+    Vips& vips();
+    Violations& violations();
+    Quests& quests();
     /// Modal dialogs and text windows.
     Dialogs& dialogs();
     /// The client and protocol versions, the feature switches and the public key.

@@ -69,6 +69,8 @@ void hear(World& world, const client::Talk& line)
     }
     if (QStringList{"hi", "hello", "oi", "ola"}.contains(line.text, Qt::CaseInsensitive))
         greet(world);
+    else if (const Actor* npc = nearestNpc(world); npc && !isCommand)
+        world.rules().fire("asked", {npc->name, line.text.toLower()});
 }
 
 void speak(World& world, const Step& step)
@@ -99,6 +101,7 @@ void setUp(World& world)
     rules.trigger("sent CHANNEL PATTERN");
     rules.trigger("said PATTERN");
     rules.trigger("greet NPC");
+    rules.trigger("asked NPC PATTERN");
     rules.step("server CHANNEL TEXT", [&world](const Step& step) {
         if (step.integer(0) < 0 || step.integer(0) > 255)
             throw StepError("a channel is a number from 0 to 255");
