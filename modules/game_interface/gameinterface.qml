@@ -47,21 +47,25 @@ Item {
     Rectangle {
         id: bottomPanel
         objectName: "gameBottomPanel"
+
+        // Over the map, what it holds keeps clear of this much at its right, where other panels float.
+        readonly property int spareWidth: root.overlaid ? Math.max(0, x + width - (root.width / 2 + 176)) : 0
+
         anchors.left: parent.left
         anchors.leftMargin: leftPanel.visible ? leftPanel.width : 0
         anchors.right: parent.right
         anchors.rightMargin: rightPanel.visible ? rightPanel.width : 0
         anchors.bottom: parent.bottom
         height: splitter.anchors.bottomMargin
-        color: !root.overlaid ? Theme.window : children.length > 0 ? Theme.alpha(Theme.window, 0.2) : "transparent"
+        color: root.overlaid ? "transparent" : Theme.window
     }
 
     Splitter {
         id: splitter
         objectName: "bottomSplitter"
         anchors.leftMargin: bottomPanel.anchors.leftMargin
-        anchors.rightMargin: bottomPanel.anchors.rightMargin
-        anchors.bottomMargin: 150
+        anchors.rightMargin: bottomPanel.anchors.rightMargin + bottomPanel.spareWidth
+        anchors.bottomMargin: 140
     }
 
     Side {

@@ -7,7 +7,7 @@ Item {
 
     property Item bottomPanel
     // The status line stays clear of the chat and of the bars that lie above it.
-    readonly property real floor: bottomPanel && bottomPanel.visible ? bottomPanel.y - 124 : height - 72
+    readonly property real floor: bottomPanel && bottomPanel.visible ? bottomPanel.y - 134 : height - 72
 
     anchors.fill: parent
     // Windows report their failures here, so they must not cover it.

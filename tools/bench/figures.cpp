@@ -2,8 +2,10 @@
 
 #include "engine/client/client.h"
 #include "engine/core/application.h"
+#include "engine/core/translator.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/map_widget.h"
+#include "gamelib/chat_console.h"
 #include "gamelib/game_screen.h"
 #include "init/start_up.h"
 #include "tools/bench/crowd.h"
@@ -24,6 +26,7 @@ namespace velmo::bench {
 namespace {
 
 constexpr int Starts = 7;
+constexpr int ChatLines = 100;
 constexpr Millis WarmUp = 2s;
 constexpr Millis Sample = 3s;
 
@@ -85,6 +88,24 @@ double logicTime(RunningClient& running)
     });
     runFor(Sample);
     return meter.layoutTime() + median(scenes);
+}
+
+/// Adding a line to a full tab and laying it out.
+double chatLineTime(Client& client)
+{
+    const Widget panel = client.service<GameScreen>()->getBottomPanel();
+    const QString tab = client.translator()("Default");
+    std::vector<double> times;
+    for (int line = 0; line < 3 * ChatLines; ++line) {
+        const QString text = format("Marina [37]: vendo %d ultra balls e uma fire stone na praca, aceito troca", line);
+        QElapsedTimer timer;
+        timer.start();
+        client.service<ChatConsole>()->addText(text, "yellow", tab);
+        panel.layOut();
+        if (line >= ChatLines)
+            times.push_back(millisSince(timer));
+    }
+    return median(times);
 }
 
 double quadFrameTime(RunningClient& running)
@@ -155,6 +176,7 @@ void measureGame()
 
     print("frame_logic_ms", logicTime(running));
     measureFrames(running);
+    print("chat_line_ms", chatLineTime(running.client));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     print("peak_mib", double(usage.ru_maxrss) / 1024);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+namespace velmo {
+
+void copyToClipboard(const QString& text);
+
+} // namespace velmo
