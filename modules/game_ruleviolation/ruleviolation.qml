@@ -18,8 +18,8 @@ MainWindow {
 
         Caption { text: tr("Player name") }
         Caption { text: tr("Statement") }
-        TextField { objectName: "nameText"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-        TextField { objectName: "statementText"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+        TextField { objectName: "nameText"; Layout.fillWidth: true; Layout.preferredWidth: 290 }
+        TextField { objectName: "statementText"; Layout.fillWidth: true; Layout.preferredWidth: 290 }
 
         Caption { text: tr("Reason") }
         Caption { text: tr("Action") }
@@ -28,7 +28,7 @@ MainWindow {
             objectName: "reasonList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: 290
             Layout.margins: 3
         }
 
@@ -36,7 +36,7 @@ MainWindow {
             objectName: "actionList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: 290
             Layout.margins: 3
             emptyText: tr("Select a reason to see its actions.")
         }
