@@ -1,5 +1,6 @@
 #include "game_interface/creature_entries.h"
 
+#include "engine/ui/clipboard.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/world/features.h"
 #include "engine/world/party.h"
@@ -7,9 +8,6 @@
 #include "gamelib/chat_console.h"
 #include "gamelib/constants.h"
 #include "gamelib/player.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace velmo::screen {
 namespace {
@@ -44,8 +42,7 @@ void Entries::addAll() const
     menu.addSeparator();
     if (creature->isPlayer() && screen.call("game_ruleviolation", "hasWindowAccess").value_or(false).toBool())
         addCall(screen.tr("Rule Violation"), "game_ruleviolation", "show", {creature->name});
-    menu.addSeparator().addOption(screen.tr("Copy Name"),
-                                  [name = creature->name] { QGuiApplication::clipboard()->setText(name); });
+    menu.addSeparator().addOption(screen.tr("Copy Name"), [name = creature->name] { copyToClipboard(name); });
 }
 
 void Entries::addOwn() const
