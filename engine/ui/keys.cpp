@@ -12,6 +12,18 @@ namespace {
 constexpr Millis FirstRepeat = 400ms;
 constexpr Millis LaterRepeats = 50ms;
 
+bool isCharacter(const KeyCombo& combo)
+{
+    return combo.key != 0 && combo.key < Qt::Key_Escape && !(combo.modifiers & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+/// What a field keeps even when it leaves the arrows, the numeric pad and the Ctrl keys to its parents.
+bool isTypedInto(const KeyCombo& combo, const Widget& field)
+{
+    const bool types = isCharacter(combo) && !combo.modifiers.testFlag(Qt::KeypadModifier);
+    return (types || combo.key == Qt::Key_Backspace) && field.item()->inherits("QQuickTextInput");
+}
+
 /// Whether a field or a list with the focus needs this key for itself.
 bool isEditingKey(const KeyCombo& combo, const Widget& field)
 {
@@ -22,7 +34,7 @@ bool isEditingKey(const KeyCombo& combo, const Widget& field)
         return true;
     if (combo.modifiers == Qt::ControlModifier)
         return key < 128 && QByteArrayView("ACVXZ").contains(char(key));
-    return key != 0 && key < Qt::Key_Escape && !(combo.modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    return isCharacter(combo);
 }
 
 bool isWindow(const std::optional<Widget>& owner)
@@ -126,7 +138,7 @@ std::vector<std::optional<Widget>> Keys::listeners(const KeyCombo& combo) const
     const Widget focused = m_focus.current();
     const Widget locked = m_focus.locked();
     const WidgetState* state = WidgetState::find(focused);
-    if (state && state->takesKeys && isEditingKey(combo, focused))
+    if (state && (state->takesKeys ? isEditingKey(combo, focused) : isTypedInto(combo, focused)))
         return {focused};
 
     std::vector<std::optional<Widget>> owners;

@@ -140,6 +140,14 @@ TEST_F(ConsoleLines, ATranscriptIsAppendedInsideTheWriteDirectory)
     EXPECT_TRUE(saved.contains(QRegularExpression("\\A" + block + "\\n" + block + "\\z"))) << qPrintable(saved);
 }
 
+TEST_F(ConsoleLines, ALetterThatIsAHotkeyIsTypedWhileTheLineIsOpen)
+{
+    int fired = 0;
+    const Subscription hotkey = stage.ui().keys().bind("X", [&] { ++fired; });
+    stage.run("key X\ntext consoleTextEdit x\nclick toggleChat\nkey X");
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(ConsoleLines, OtherModulesRestyleAndSeeEveryLine)
 {
     struct Streamers : ChatStyler {
