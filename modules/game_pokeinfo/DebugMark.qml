@@ -19,9 +19,10 @@ Item {
         height: label.height
         color: "#c0000000"
 
-        NameWord {
+        OutlinedLabel {
             id: label
             color: "#ffff00"
+            font.pixelSize: Theme.fontSmall
         }
     }
 }

@@ -1,10 +1,9 @@
 #include "game_pokeinfo/name_tags.h"
 
-#include "engine/core/resources.h"
 #include "engine/render/map_geometry.h"
 #include "engine/render/pictures.h"
+#include "game_pokeinfo/tag_item.h"
 
-#include <QQuickItem>
 #include <QtMath>
 
 namespace velmo::pokeinfo {
@@ -12,7 +11,13 @@ namespace {
 
 /// Screen pixels between the top of a sprite and the bottom of its bar.
 constexpr int HEAD_GAP = 4;
-constexpr int BarHeight = 5;
+/// The tops of the lines, from that of the bar.
+constexpr int POKE_CHIPS_UP = 18;
+constexpr int POKE_NAME_UP = 35;
+constexpr int PLAYER_NAME_Y = -15;
+constexpr int TITLE_GAP = 13;
+constexpr int POKE_BAR_WIDTH = 46;
+constexpr int PLAYER_BAR_WIDTH = 30;
 
 bool hasTag(const Creature& creature, int floor)
 {
@@ -20,25 +25,12 @@ bool hasTag(const Creature& creature, int floor)
     return creature.position.z == floor && creature.healthPercent > 0 && canBeSeen;
 }
 
-void drawIcon(const Widget& icon, const QString& name)
+QString wordsOf(const PokemonLook& look)
 {
-    icon.setImage(picturePath("/modules/game_pokeinfo/images", name));
-}
-
-void drawPokemon(const Widget& tag, const QString& creatureName, const PokemonInfo& info)
-{
-    const PokemonLook look = PokemonLook::of(creatureName, info);
-    drawIcon(tag["groupIcon"], look.groupIcon);
-    drawIcon(tag["genderIcon"], look.genderIcon);
-    drawIcon(tag["gem"], look.exclusive ? "exclusive" : "");
-    tag["nameWord"].setText(look.name).setColor(look.nameColor);
-    tag["levelChip"].setText(look.level);
-    tag["boostWord"].setText(look.boost);
-    tag["chips"].fill("TypeChip", look.chips, [](const Widget& widget, const TypeChip& chip) {
-        widget.setText(chip.label()).setColor(chip.textColor()).setBackgroundColor(chip.color);
-    });
-    showStars(tag["stars"], info.genes);
-    tag.set("barColor", look.barColor);
+    QStringList words{look.name, look.level, look.boost};
+    for (const TypeChip& chip : look.chips)
+        words << chip.label();
+    return words.join(u' ').simplified();
 }
 
 } // namespace
@@ -66,20 +58,20 @@ void NameTags::read(const Record& record)
 void NameTags::update(const MapGeometry& geometry, bool showBars, const Observer& observer)
 {
     const Projection view = geometry.projection();
-    if (!view.camera.isOnMap())
+    if (!m_layer || !view.camera.isOnMap())
         return;
-    placeLayer(geometry.mapRect().toRect(), showBars);
+    if (const QRect area = geometry.mapRect().toRect(); std::exchange(m_area, area) != area)
+        m_layer.setPosition(area.topLeft()).setSize(area.size());
     const Millis now = geometry.now();
     ++m_frame;
     for (const auto& [id, creature] : m_map.creatures()) {
         if (!hasTag(*creature, view.camera.z))
             continue;
         Tag& tag = m_tags[id];
-        refresh(tag, *creature);
+        refresh(tag, *creature, showBars);
         const QPointF head = (view.corner(*creature, now) + tag.head * view.tileSize) / view.pixelRatio;
-        const QPoint point(qFloor(head.x()), qFloor(head.y()) - HEAD_GAP - BarHeight);
-        if (QQuickItem* item = tag.widget.item())
-            item->setPosition(point - m_area.topLeft());
+        const QPoint point(qFloor(head.x()), qFloor(head.y()) - HEAD_GAP - TagPainter::BarHeight);
+        tag.item->setPosition(point - m_area.topLeft());
         if (observer)
             observer(*creature, point);
     }
@@ -92,46 +84,44 @@ void NameTags::hideAll()
     releaseStale();
 }
 
-void NameTags::placeLayer(QRect area, bool showBars)
-{
-    if (std::exchange(m_area, area) != area)
-        m_layer.setPosition(area.topLeft()).setSize(area.size());
-    if (std::exchange(m_showBars, showBars) != showBars)
-        m_layer.set("showBars", showBars);
-}
-
-void NameTags::refresh(Tag& tag, const Creature& creature)
+void NameTags::refresh(Tag& tag, const Creature& creature, bool showBar)
 {
     tag.frame = m_frame;
-    if (tag.name != creature.name)
-        buildTag(tag, creature);
+    if (!tag.item) {
+        tag.item = new TagItem(m_layer.item());
+        tag.item->setObjectName(format("tag%d", creature.id()));
+    }
+    if (tag.name != creature.name || tag.health != creature.healthPercent || tag.hasBar != showBar) {
+        tag.name = creature.name;
+        tag.health = creature.healthPercent;
+        tag.hasBar = showBar;
+        buildTag(*tag.item, creature, showBar);
+    }
     if (tag.outfit != creature.outfit) {
         tag.outfit = creature.outfit;
         tag.head = headOf(creature.outfit);
     }
-    if (tag.health != creature.healthPercent) {
-        tag.health = creature.healthPercent;
-        tag.widget.set("health", tag.health);
-        if (!tag.isPokemon)
-            tag.widget.set("barColor", healthColor(tag.health));
-    }
 }
 
-void NameTags::buildTag(Tag& tag, const Creature& creature)
+void NameTags::buildTag(TagItem& item, const Creature& creature, bool showBar)
 {
-    const auto info = m_info.find(creature.id());
-    release(tag);
-    tag.isPokemon = info != m_info.end();
-    tag.widget = acquire(tag.isPokemon).setId(format("tag%d", creature.id()));
-    tag.name = creature.name;
-    tag.health = -1;
-    if (tag.isPokemon) {
-        drawPokemon(tag.widget, creature.name, info->second);
+    const auto bar = [&](int width, Color color) {
+        return TagItem::Line{showBar ? m_painter.bar(width, creature.healthPercent, color) : QImage()};
+    };
+    if (const auto info = m_info.find(creature.id()); info != m_info.end()) {
+        const PokemonLook look = PokemonLook::of(creature.name, info->second);
+        item.text = wordsOf(look);
+        item.setLines({{m_painter.nameLine(look), -POKE_NAME_UP},
+                       {m_painter.typeLine(look, info->second.genes), -POKE_CHIPS_UP},
+                       bar(POKE_BAR_WIDTH, look.barColor)});
         return;
     }
     const Title title = m_titles.contains(creature.id()) ? m_titles.at(creature.id()) : Title();
-    tag.widget["nameWord"].setText(creature.name);
-    tag.widget["titleWord"].setText(title.text).setColor(title.color);
+    const Color color = healthColor(creature.healthPercent);
+    item.text = (title.text + u' ' + creature.name).trimmed();
+    item.setLines({{m_painter.word(title.text, title.color), PLAYER_NAME_Y - TITLE_GAP},
+                   {m_painter.word(creature.name, color), PLAYER_NAME_Y},
+                   bar(PLAYER_BAR_WIDTH, color)});
 }
 
 QPointF NameTags::headOf(const Outfit& outfit) const
@@ -140,28 +130,12 @@ QPointF NameTags::headOf(const Outfit& outfit) const
     return body.isEmpty() ? QPointF(0.5, 0) : QPointF(body.center().x(), body.top()) / m_pictures.tileSize();
 }
 
-Widget NameTags::acquire(bool isPokemon)
-{
-    std::vector<Widget>& spare = m_spare[isPokemon];
-    if (spare.empty())
-        return m_layer.add(isPokemon ? "PokemonTag" : "PlainTag");
-    const Widget widget = spare.back().show();
-    spare.pop_back();
-    return widget;
-}
-
-void NameTags::release(const Tag& tag)
-{
-    if (tag.widget)
-        m_spare[tag.isPokemon].push_back(tag.widget.hide());
-}
-
 void NameTags::releaseStale()
 {
     std::erase_if(m_tags, [this](const auto& entry) {
         const bool stale = entry.second.frame != m_frame;
-        if (stale)
-            release(entry.second);
+        if (stale && m_layer)
+            delete entry.second.item;
         return stale;
     });
 }

@@ -5,6 +5,8 @@
 #include "game_textmessage/textmessage.h"
 #include "gamelib/game_screen.h"
 
+#include <QWindow>
+
 VELMO_MODULE(game_pokeinfo, velmo::pokeinfo::PokeInfo)
 
 namespace velmo::pokeinfo {
@@ -36,10 +38,13 @@ void PokeInfo::terminate()
 
 NameTags& PokeInfo::tags()
 {
-    // The lowest child, so that the map's other overlays cover it.
-    return m_tags ? *m_tags
-                  : m_tags.emplace(gameScope().create("pokeinfo", m_map).lower(), game().map(),
-                                   ui().graphics().pictures());
+    if (!m_tags) {
+        // The lowest child, so that the map's other overlays cover it.
+        const Widget layer = gameScope().create("pokeinfo", m_map).lower();
+        const TagPainter painter(resources(), ui().window().devicePixelRatio());
+        m_tags.emplace(layer, game().map(), ui().graphics().pictures(), painter);
+    }
+    return *m_tags;
 }
 
 void PokeInfo::onInfo(const Message& message)

@@ -1,7 +1,0 @@
-import QtQuick
-import Velmo
-
-Badge {
-    height: 15
-    visible: text !== ""
-}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game_pokeinfo/tag_looks.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+
+namespace velmo {
+class Resources;
+}
+
+namespace velmo::pokeinfo {
+
+/// Paints the lines of tags. One with nothing in it is a null picture.
+class TagPainter {
+public:
+    static constexpr int BarHeight = 5;
+
+    TagPainter(const Resources& resources, qreal pixelRatio) : m_resources(resources), m_pixelRatio(pixelRatio) {}
+
+    QImage word(const QString& text, Color color) const;
+    QImage nameLine(const PokemonLook& look);
+    QImage typeLine(const PokemonLook& look, const PokemonGenes& genes);
+    QImage bar(int width, int healthPercent, Color color) const;
+
+private:
+    QImage canvas(int width, int height) const;
+    QImage row(std::vector<QImage> pieces, int spacing) const;
+    QImage chip(const QString& text, int height, Color plate, Color ink) const;
+    QImage icon(const QString& name, int side);
+    QImage stars(const PokemonGenes& genes);
+
+    const Resources& m_resources;
+    qreal m_pixelRatio;
+    QHash<QString, QImage> m_icons;
+};
+
+} // namespace velmo::pokeinfo
