@@ -3,6 +3,7 @@
 #include "tools/scenario/steps.h"
 
 #include <QDir>
+#include <QQuickItem>
 
 namespace velmo::scenario {
 namespace {
@@ -32,6 +33,9 @@ void hides(Stage& stage, const Step& step)
 
 void screenshot(Stage& stage, const Step& step)
 {
+    // The map's next frame waits for the clock, and with it all that stays with the creatures.
+    if (const Widget map = stage.ui().root().find("gameMapPanel"))
+        map.item()->polish();
     QDir().mkpath(QFileInfo(step.text(0)).path());
     if (!stage.ui().screenshot().save(step.text(0)))
         fail("unable to save it");
