@@ -26,10 +26,25 @@ set_tests_properties(Pixels PROPERTIES ENVIRONMENT "${test_environment}")
 
 # A module whose scenarios need steps of their own keeps them beside those.
 find_tests(steps "*_steps.cpp")
-target_sources(velmo-scenario PRIVATE ${steps})
+add_library(velmo_module_steps OBJECT "${PROJECT_BINARY_DIR}/pch.cpp" ${steps})
+velmo_use_qt(velmo_module_steps)
+foreach(driver velmo-scenario velmo-stress)
+  target_link_libraries(${driver} PRIVATE velmo_module_steps)
+endforeach()
+
+function(add_driver_test name)
+  add_test(NAME "${name}" COMMAND ${ARGN})
+  set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${test_environment}")
+endfunction()
 
 find_tests(scenarios "*.scenario")
 foreach(scenario IN LISTS scenarios)
-  add_test(NAME "${scenario}" COMMAND velmo-scenario "${PROJECT_SOURCE_DIR}/${scenario}")
-  set_tests_properties("${scenario}" PROPERTIES ENVIRONMENT "${test_environment}")
+  add_driver_test("${scenario}" velmo-scenario "${PROJECT_SOURCE_DIR}/${scenario}")
+  add_driver_test("stress: damage ${scenario}" velmo-stress damage "${PROJECT_SOURCE_DIR}/${scenario}")
 endforeach()
+
+foreach(seed RANGE 1 3)
+  add_driver_test("stress: random ${seed}" velmo-stress random ${seed} 600)
+endforeach()
+add_driver_test("stress: random phone" velmo-stress random 4 600 phone)
+add_driver_test("stress: leftovers" velmo-stress leftovers)

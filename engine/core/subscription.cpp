@@ -1,34 +1,42 @@
 #include "engine/core/subscription.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace velmo {
 namespace {
-int activeLinks = 0;
+
+std::unordered_set<const Link*>& allLinks()
+{
+    // Never destroyed, since links with static storage may outlive it.
+    static auto* links = new std::unordered_set<const Link*>;
+    return *links;
 }
+
+} // namespace
 
 Link::Link(Action onCancel) : m_onCancel(std::move(onCancel))
 {
-    ++activeLinks;
+    allLinks().insert(this);
 }
 
 Link::~Link()
 {
-    activeLinks -= m_active;
+    allLinks().erase(this);
 }
 
 void Link::cancel()
 {
     if (!std::exchange(m_active, false))
         return;
-    --activeLinks;
     if (const Action onCancel = std::exchange(m_onCancel, {}))
         onCancel();
 }
 
 int Link::activeCount()
 {
-    return activeLinks;
+    return static_cast<int>(std::ranges::count_if(allLinks(), &Link::active));
 }
 
 Subscription::Subscription(Action undo) : m_link(std::make_shared<Link>(std::move(undo))) {}

@@ -71,6 +71,14 @@ void World::receive(MessageReader& message)
         log::fault("The sandbox has no handler for request %d", code);
 }
 
+void World::sendRaw(const QByteArray& message)
+{
+    if (m_line) {
+        m_line->send(message);
+        sent.raise(message);
+    }
+}
+
 void World::tell(MessageMode mode, const QString& text)
 {
     send(server::TextMessage{mode, text});

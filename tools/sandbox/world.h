@@ -50,9 +50,10 @@ public:
     template<typename Message>
     void send(const Message& message)
     {
-        if (m_line)
-            m_line->send(protocol::encode(message));
+        sendRaw(protocol::encode(message));
     }
+    void sendRaw(const QByteArray& message);
+    Event<QByteArray> sent;
 
     /// Sends only if the client knows the creature.
     template<typename Message>

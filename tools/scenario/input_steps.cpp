@@ -24,19 +24,18 @@ void pressKey(Stage& stage, const Step& step, std::initializer_list<QEvent::Type
         Hands(stage).key(type, *combo);
 }
 
-void type(Stage& stage, const Step& step)
+void replaceText(Stage& stage, const Widget& field, const QString& text)
 {
-    const Widget field = visible(stage.ui(), step.text(0)).scrollIntoView().focus();
     const Widget editor = stage.ui().focus().current();
     if (!field.contains(editor) || !editor.has("cursorPosition") || editor.get("readOnly").toBool())
         fail("it takes no text");
     editor.call("selectAll");
-    if (step.text(1).isEmpty()) {
+    if (text.isEmpty()) {
         QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, {});
         QCoreApplication::sendEvent(editor.item(), &erase);
     } else {
         QInputMethodEvent edit;
-        edit.setCommitString(step.text(1));
+        edit.setCommitString(text);
         QCoreApplication::sendEvent(editor.item(), &edit);
     }
 }
@@ -60,7 +59,9 @@ const StepGroup steps{
      }},
     {"key-down", [](Stage& stage, const Step& step) { pressKey(stage, step, {QEvent::KeyPress}); }},
     {"key-up", [](Stage& stage, const Step& step) { pressKey(stage, step, {QEvent::KeyRelease}); }},
-    {"type", type},
+    {"type", [](Stage& stage, const Step& step) { replaceText(stage, visible(stage.ui(), step.text(0)).scrollIntoView().focus(), step.text(1)); }},
+    {"enter", [](Stage& stage, const Step& step) { replaceText(stage, stage.ui().focus().current(), step.text(0)); }},
+    {"drag-at", [](Stage& stage, const Step& step) { Hands(stage).drag({step.integer(0), step.integer(1)}, {step.integer(2), step.integer(3)}); }},
     {"click", [](Stage& stage, const Step& step) { Hands(stage).click(pointOn(stage, step), Grip::read(step, 1)); }},
     {"click-text",
      [](Stage& stage, const Step& step) {

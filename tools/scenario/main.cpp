@@ -1,5 +1,4 @@
 #include "engine/core/files.h"
-#include "init/start_up.h"
 #include "tools/scenario/steps.h"
 
 #include <QGuiApplication>
@@ -25,12 +24,7 @@ void report(const QString& where, const QString& reason)
 
 int play(const script::Block& scenario, char* program)
 {
-    prepareProcess();
-    log::setConsoleLevel(qEnvironmentVariableIsSet("VELMO_VERBOSE") ? log::Level::Debug : log::Level::Fatal);
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
+    scenario::prepareTestProcess();
     int argc = 1;
     const QGuiApplication application(argc, &program);
 

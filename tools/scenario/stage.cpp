@@ -19,6 +19,16 @@ constexpr int MaxTurns = 200;
 
 } // namespace
 
+void prepareTestProcess()
+{
+    prepareProcess();
+    log::setConsoleLevel(qEnvironmentVariableIsSet("VELMO_VERBOSE") ? log::Level::Debug : log::Level::Fatal);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+}
+
 Setup Setup::read(const Step& head)
 {
     if (head.name != u"scenario" || !head.has(0))

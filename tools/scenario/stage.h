@@ -17,6 +17,9 @@ namespace velmo::scenario {
 
 using script::Step;
 
+/// Before the Qt application is made: a quiet log and, without a display, no window.
+void prepareTestProcess();
+
 /// The words after a scenario's name.
 struct Setup {
     bool offline = false;

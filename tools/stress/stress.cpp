@@ -1,0 +1,46 @@
+#include "tools/stress/stress.h"
+
+#include "engine/core/resources.h"
+#include "tools/scenario/steps.h"
+
+namespace velmo::stress {
+
+FaultWatch::FaultWatch()
+    : m_log(log::written().subscribe([this](const log::Line& line) {
+          // A sandbox script may well be unable to answer a request that was made from nonsense.
+          if (line.fault && !line.text.contains(".script:"))
+              m_faults << line.text.left(400);
+      }))
+{}
+
+void FaultWatch::check(const QString& doing)
+{
+    if (!m_faults.isEmpty())
+        throw std::logic_error(format("%s\n    %s", doing.left(600), m_faults.first()).toStdString());
+}
+
+void FaultWatch::attempt(const QString& doing, const Action& action)
+{
+    try {
+        action();
+    } catch (const script::StepError& error) {
+        if (QString(error.what()).contains("never comes to rest"))
+            m_faults << error.what();
+    }
+    check(doing);
+}
+
+QStringList townVisits(const Resources& resources)
+{
+    QStringList visits;
+    for (const QString& module : resources.list("/modules")) {
+        const QString path = format("/modules/%s/sandbox.script", module);
+        for (const auto& block : script::parse(QString::fromUtf8(resources.read(path).value_or(QByteArray())), path)) {
+            if (block.head.name == u"object" || block.head.name == u"npc")
+                visits << format("%s \"%s\"", block.head.name == u"npc" ? "greet" : "use", block.head.text(0));
+        }
+    }
+    return visits;
+}
+
+} // namespace velmo::stress
