@@ -6,8 +6,6 @@ Item {
     objectName: "messagesPanel"
 
     property Item bottomPanel
-    // The status line stays clear of the chat and of the bars that lie above it.
-    readonly property real floor: bottomPanel && bottomPanel.visible ? bottomPanel.y - 134 : height - 72
 
     anchors.fill: parent
     // Windows report their failures here, so they must not cover it.
@@ -41,7 +39,11 @@ Item {
     Line {
         id: status
         objectName: "statusLabel"
-        y: Math.round(Math.max(root.floor, root.height * 0.55) - height)
+        // Below the hotbar and the move bar and left of the combo button, where it hides only the chat's tabs.
+        y: Math.min(root.bottomPanel && root.bottomPanel.visible ? root.bottomPanel.y + 5 : root.height - 64,
+                    root.height - height - Theme.gap)
+        width: Math.min(root.width - 2 * Theme.large, 336)
+        font.pixelSize: Theme.fontNormal
 
         Rectangle {
             anchors.centerIn: parent

@@ -35,6 +35,9 @@ void countLeftovers()
 {
     FaultWatch faults;
     scenario::Stage stage({.sandbox = true});
+    // Whatever shows the log grows until it is full.
+    for (int line = 0; line < 1000; ++line)
+        log::debug("filler");
     for (const QString renewal : {"logout\n login", "reload\n logout\n login"}) {
         const auto round = [&] {
             openEverything(stage, faults);
