@@ -8,6 +8,18 @@
 #include <QQmlProperty>
 
 namespace velmo {
+namespace {
+
+/// More than fits any screen. A text from the server may be far longer, and laying that out would take seconds.
+constexpr qsizetype LongestLabel = 4000;
+
+QVariant shortened(const Widget& widget, const QVariant& value)
+{
+    const bool tooLong = value.typeId() == QMetaType::QString && value.toString().size() > LongestLabel;
+    return tooLong && !widget.has("cursorPosition") ? value.toString().first(LongestLabel) : value;
+}
+
+} // namespace
 
 bool Widget::has(const char* property) const
 {
@@ -26,7 +38,7 @@ QVariant Widget::get(const char* property) const
 
 Widget::Self Widget::set(const char* property, const QVariant& value) const
 {
-    if (*this && !QQmlProperty(item(), property).write(value))
+    if (*this && !QQmlProperty(item(), property).write(shortened(*this, value)))
         log::fault("Widget '%s' has no property '%s' that takes a %s", id(), property, value.typeName());
     return *this;
 }

@@ -9,12 +9,6 @@
 VELMO_MODULE(game_textmessage, velmo::textmessage::TextMessage)
 
 namespace velmo::textmessage {
-namespace {
-
-/// More than fits the screen; laying out the rest would only cost time.
-constexpr int LongestShown = 2000;
-
-} // namespace
 
 void TextMessage::init()
 {
@@ -39,7 +33,7 @@ void TextMessage::displayMessage(MessageMode mode, const QString& text)
         console->addText(text, style.color, tr(style.consoleTab));
 
     if (style.screenTarget) {
-        const Widget label = m_panel[style.screenTarget].setText(text.left(LongestShown)).setColor(style.color).show();
+        const Widget label = m_panel[style.screenTarget].setText(text).setColor(style.color).show();
         m_hideTimers[style.screenTarget] = scope().after(calculateVisibleTime(text), [label] { label.hide(); });
     }
 }

@@ -59,9 +59,15 @@ const StepGroup steps{
      }},
     {"key-down", [](Stage& stage, const Step& step) { pressKey(stage, step, {QEvent::KeyPress}); }},
     {"key-up", [](Stage& stage, const Step& step) { pressKey(stage, step, {QEvent::KeyRelease}); }},
-    {"type", [](Stage& stage, const Step& step) { replaceText(stage, visible(stage.ui(), step.text(0)).scrollIntoView().focus(), step.text(1)); }},
+    {"type",
+     [](Stage& stage, const Step& step) {
+         replaceText(stage, visible(stage.ui(), step.text(0)).scrollIntoView().focus(), step.text(1));
+     }},
     {"enter", [](Stage& stage, const Step& step) { replaceText(stage, stage.ui().focus().current(), step.text(0)); }},
-    {"drag-at", [](Stage& stage, const Step& step) { Hands(stage).drag({step.integer(0), step.integer(1)}, {step.integer(2), step.integer(3)}); }},
+    {"drag-at",
+     [](Stage& stage, const Step& step) {
+         Hands(stage).drag({step.integer(0), step.integer(1)}, {step.integer(2), step.integer(3)});
+     }},
     {"click", [](Stage& stage, const Step& step) { Hands(stage).click(pointOn(stage, step), Grip::read(step, 1)); }},
     {"click-text",
      [](Stage& stage, const Step& step) {

@@ -26,10 +26,21 @@ QString changeFields(const QString& text, const std::function<QString(const QStr
 
 std::vector<Mutation> textMutations(std::minstd_rand& random, int rounds)
 {
-    static const QStringList Values{"",    "0",    "-1",   "2147483648", "9223372036854775808",
-                                    "1e308", "-1e308", "nan", "../x", "%s%n", "<b>", QString::fromUtf8("\xff\xc3\0x", 4)};
+    static const QStringList Values{"",
+                                    "0",
+                                    "-1",
+                                    "2147483648",
+                                    "9223372036854775808",
+                                    "1e308",
+                                    "-1e308",
+                                    "nan",
+                                    "../x",
+                                    "%s%n",
+                                    "<b>",
+                                    QString::fromUtf8("\xff\xc3\0x", 4)};
     std::vector<Mutation> mutations;
-    const auto add = [&](const QString& name, unsigned oneIn, std::function<QString(const QString&, const QString&)> change) {
+    const auto add = [&](const QString& name, unsigned oneIn,
+                         std::function<QString(const QString&, const QString&)> change) {
         mutations.push_back({name, [&random, oneIn, change](const QString& text) {
                                  return changeFields(text, [&](const QString& separator, const QString& value) {
                                      return random() % oneIn == 0 ? change(separator, value) : separator + value;
@@ -38,18 +49,22 @@ std::vector<Mutation> textMutations(std::minstd_rand& random, int rounds)
     };
     for (const QString& value : Values) {
         for (int round = 0; round <= rounds; ++round)
-            add("fields as '" + value + "'", round == 0 ? 1 : 4, [value](const QString& separator, const QString&) { return separator + value; });
+            add("fields as '" + value + "'", round == 0 ? 1 : 4,
+                [value](const QString& separator, const QString&) { return separator + value; });
     }
     for (const unsigned oneIn : {1, 3}) {
         add("fields dropped", oneIn, [](const QString&, const QString&) { return QString(); });
-        add("fields doubled", oneIn, [](const QString& separator, const QString& value) { return (separator + value).repeated(2); });
+        add("fields doubled", oneIn,
+            [](const QString& separator, const QString& value) { return (separator + value).repeated(2); });
     }
     mutations.push_back({"a field of 100 kB", [&random](const QString& text) {
                              const qsizetype at = text.indexOf(u'|', random() % (text.size() + 1));
-                             return QString(text).insert(at < 0 ? text.size() : at + 1, QString("long text ").repeated(10'000));
+                             return QString(text).insert(at < 0 ? text.size() : at + 1,
+                                                         QString("long text ").repeated(10'000));
                          }});
     mutations.push_back({"lines doubled", [](const QString& text) { return text + u'\n' + text; }});
-    mutations.push_back({"cut short", [&random](const QString& text) { return text.left(random() % (text.size() + 1)); }});
+    mutations.push_back(
+        {"cut short", [&random](const QString& text) { return text.left(random() % (text.size() + 1)); }});
     return mutations;
 }
 

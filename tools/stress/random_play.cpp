@@ -30,13 +30,15 @@ private:
             return "login";
         }
         if (roll < 45)
-            return format("click-at %s %s", somePoint(), oneOf({"", "", "", "", "", "", "Right", "Ctrl", "Shift", "Middle"}));
+            return format("click-at %s %s", somePoint(),
+                          oneOf({"", "", "", "", "", "", "Right", "Ctrl", "Shift", "Middle"}));
         if (roll < 55)
             return format("drag-at %s %s", somePoint(), somePoint());
         if (roll < 75)
             return format("key \"%s\"", someKey());
         if (roll < 80)
-            return format("enter \"%s\"", oneOf({"oi", "pika", "-1", "99999999999", "a|b", "%s%n", "<b>", "#y ", "*Marina* x"}));
+            return format("enter \"%s\"",
+                          oneOf({"oi", "pika", "-1", "99999999999", "a|b", "%s%n", "<b>", "#y ", "*Marina* x"}));
         if (roll < 90)
             return format("wait %d", below(1500));
         return roll < 98 ? oneOf(m_visits) : oneOf({"logout", "drop-connection", "reload", "die"});
