@@ -25,10 +25,10 @@ MainWindow {
                 objectName: "currentHotkeys"
                 anchors.fill: parent
                 anchors.margins: Theme.small
-                spacing: 0
+                spacing: Theme.tiny
                 selectable: true
                 emptyText: tr("There are no hotkeys.")
-                row: ListLine {}
+                row: TextRow {}
             }
         }
 

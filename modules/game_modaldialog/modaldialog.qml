@@ -34,9 +34,9 @@ MainWindow {
                 objectName: "choiceList"
                 anchors.fill: parent
                 anchors.margins: Theme.small
-                spacing: 0
+                spacing: Theme.tiny
                 selectable: true
-                row: ListLine {}
+                row: TextRow {}
             }
         }
 

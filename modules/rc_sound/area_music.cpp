@@ -1,6 +1,6 @@
 #include "rc_sound/area_music.h"
 
-#include "game_interface/game_interface.h"
+#include "game_interface/side_window.h"
 #include "rc_sound/areas.h"
 
 VELMO_MODULE(rc_sound, velmo::sound::AreaMusic)
@@ -9,8 +9,8 @@ namespace velmo::sound {
 
 void AreaMusic::init()
 {
-    m_window = MiniWindow(scope().create("rcsound", module<screen::GameInterface>().getRightPanel())).setup();
     scope().onGameStart([this] {
+        m_window = screen::createSideWindow(*this, gameScope(), "rcsound", {});
         stopSound();
         gameScope().defer([this] { toggleSound(); });
         gameScope().every(500ms, [this] { toggleSound(); });
