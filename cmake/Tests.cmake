@@ -22,7 +22,8 @@ gtest_discover_tests(velmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO
 # These draw with real OpenGL, which needs a display.
 add_dependencies(velmo-tests velmo)
 add_test(NAME Pixels COMMAND xvfb-run -a "$<TARGET_FILE:velmo-tests>" "--gtest_filter=*Pixels.*")
-set_tests_properties(Pixels PROPERTIES ENVIRONMENT "${test_environment}")
+# One of them runs the real program in real time.
+set_tests_properties(Pixels PROPERTIES RUN_SERIAL ON ENVIRONMENT "${test_environment}")
 
 # A module whose scenarios need steps of their own keeps them beside those.
 find_tests(steps "*_steps.cpp")

@@ -138,6 +138,11 @@ Ui::~Ui()
     overlay().clear();
     root().clear();
     qDeleteAll(m_parts->graveyard.childItems());
+    // The software backend frees the textures of its pictures only in a frame.
+    if (!graphics().isAccelerated()) {
+        m_parts->window.releaseResources();
+        settle();
+    }
     m_parts->window.disconnect(&m_parts->root);
     m_parts->window.ui = nullptr;
 }
