@@ -5,6 +5,7 @@ MiniWindow {
     objectName: "vipWindow"
     title: tr("VIP List")
     image: "/images/topbuttons/velmo/viplist"
+    opened: false
     contentHeight: 72
     minimumContentHeight: 38
 

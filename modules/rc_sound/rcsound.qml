@@ -6,6 +6,7 @@ MiniWindow {
     title: "Musica"
     image: "/images/optionstab/audio"
     resizable: false
+    minimized: true
     minimumContentHeight: 16
     contentHeight: 16
 

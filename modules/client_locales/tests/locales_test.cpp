@@ -1,6 +1,11 @@
 #include "client_locales/locales.h"
+#include "engine/core/files.h"
 #include "tools/scenario/stage.h"
 #include "tools/testing/testing.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace velmo::locales {
 namespace {
@@ -35,6 +40,26 @@ TEST_F(Translation, EveryLanguageHasEveryText)
         for (const QString& text : locales.neededTranslations())
             EXPECT_TRUE(name == u"en" || locale.translation.contains(text)) << qPrintable(name + ": " + text);
     }
+}
+
+TEST_F(Translation, EveryTextInTheSourcesIsNeeded)
+{
+    const QRegularExpression call(R"re(\btr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    int calls = 0;
+    for (const char* folder : {"modules", "data"}) {
+        QDirIterator sources(sourcePath(folder), {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            if (sources.next().contains("/tests/"))
+                continue;
+            for (const auto& match : call.globalMatch(QString::fromUtf8(*files::read(sources.filePath())))) {
+                const QString literal = match.captured(1).replace(QRegularExpression("\"\\s+\""), "");
+                const QString text = QJsonDocument::fromJson('[' + literal.toUtf8() + ']')[0].toString();
+                EXPECT_TRUE(locales.neededTranslations().contains(text)) << qPrintable(sources.filePath() + literal);
+                ++calls;
+            }
+        }
+    }
+    EXPECT_GT(calls, 100);
 }
 
 } // namespace
