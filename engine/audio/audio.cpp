@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
+#include <QLibrary>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -16,6 +18,16 @@ int toMillis(Audio::Fade fade)
     return static_cast<int>(std::chrono::milliseconds(fade).count());
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA would write a screenful to the terminal.
+void silenceAlsa()
+{
+    using Handler = decltype(&ignoreAlsaError);
+    if (const QFunctionPointer setHandler = QLibrary::resolve("asound", 2, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
+}
+
 } // namespace
 
 class Audio::Device {
@@ -23,6 +35,7 @@ public:
     /// Null when there is no sound device.
     static std::unique_ptr<Device> open()
     {
+        silenceAlsa();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0 ? std::make_unique<Device>() : nullptr;
     }

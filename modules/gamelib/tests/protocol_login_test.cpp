@@ -132,6 +132,21 @@ TEST_F(LoginConnection, EveryReplyEndsInOneOutcome)
     EXPECT_EQ(attempt({}), QStringList{"error You must enter a valid server address and port."});
 }
 
+TEST_F(LoginConnection, NoDamageLeavesThePlayerWaiting)
+{
+    const QByteArray sound = MessageWriter().u8(20).string("hi").u8(40).string("key").data() + listEnding(0);
+    for (qsizetype at = 1; at < sound.size(); ++at) {
+        QList<QByteArray> damaged{sound.first(at)};
+        for (const char byte : {'\x00', '\x80', '\xff'})
+            damaged << QByteArray(sound).replace(at, 1, QByteArray(1, byte));
+        for (const QByteArray& answer : damaged) {
+            QStringList outcomes = attempt(answer);
+            outcomes.removeIf([](const QString& event) { return event.startsWith("motd"); });
+            EXPECT_FALSE(outcomes.isEmpty()) << answer.toHex(' ').toStdString();
+        }
+    }
+}
+
 TEST_F(LoginConnection, ReadsTheOldAndTheExtendedList)
 {
     setVersion(860);
