@@ -9,6 +9,7 @@ Rectangle {
 
     default property alias contents: body.data
     property alias title: titleLabel.text
+    property alias titleId: titleLabel.objectName
     property alias image: icon.image
     // Items for the title bar, left of the close button.
     property alias titleItems: extras.data

@@ -44,6 +44,12 @@ QString clockText(qint64 seconds)
                            : format("%d:%02d", seconds / 60, seconds % 60);
 }
 
+QString minutesText(qint64 seconds, int minuteDigits)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    return format("%s:%02d", QString::number(seconds / 60).rightJustified(minuteDigits, u'0'), seconds % 60);
+}
+
 QString short_text(const QString& text, int limit)
 {
     return byteLength(text) <= limit ? text : cutBytes(text, std::max(limit - 3, 0)) + "...";

@@ -20,6 +20,8 @@ QString formatTimeBySeconds(qint64 seconds);
 QString formatTimeByMinutes(qint64 minutes);
 /// A countdown: "M:SS", or "H:MM:SS" from an hour on. It stops at 0.
 QString clockText(qint64 seconds);
+/// A countdown without hours: "03:05", "120:00". It stops at 0.
+QString minutesText(qint64 seconds, int minuteDigits = 2);
 
 /// At most `limit` bytes, ending in "..." when it was cut.
 QString short_text(const QString& text, int limit = 20);
