@@ -1,0 +1,24 @@
+import QtQuick
+import Velmo
+
+Panel {
+    id: root
+
+    property bool enough: false
+
+    height: 40
+    border.color: enough ? "#2C5A4A" : "#5A2C2C"
+
+    Rectangle { objectName: "materialAccent"; y: 8; width: 3; height: 24; color: count.color }
+    ProfessionItem { objectName: "material"; x: 9; y: 4 }
+    Label { objectName: "materialName"; x: 48; width: count.x - x - Theme.small; height: 40 }
+
+    Label {
+        id: count
+        objectName: "materialCount"
+        x: root.width - width - 10
+        height: 40
+        color: root.enough ? "#72E6A0" : "#FF9A7A"
+        font.weight: Font.Bold
+    }
+}
