@@ -1,0 +1,6 @@
+import QtQuick
+import Velmo
+
+Chip {
+    objectName: "filter"
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import Velmo
+
+Rectangle {
+    id: root
+    objectName: "pokeSlot"
+
+    property int slot: 0
+    property bool filled: false
+    property bool dragged: false
+    property bool locked: false
+    // By the name filter.
+    property bool found: false
+    property bool dimmed: false
+    property alias name: name.text
+    property alias level: level.text
+    property alias ball: ball.itemId
+    property alias tag: tag.text
+    property int iv: -1
+    property int health: 0
+
+    implicitWidth: 136
+    implicitHeight: 98
+    radius: Theme.radius
+    color: !filled ? Theme.well : Ui.isOn || Ui.hovered ? Theme.raised : Theme.panel
+    border.color: !filled ? "#16294a" : Ui.isOn || dragged ? Theme.gold : locked ? "#8a6d00" : found ? "#5fd3ff" : Theme.line
+    opacity: filled && dimmed ? 0.3 : 1
+
+    Label { x: 7; y: 4; text: root.slot; color: Theme.hint; font.pixelSize: Theme.fontTiny }
+    Item {
+        anchors.fill: parent
+        visible: root.filled
+
+        Portrait { objectName: "portrait"; x: (root.width - width) / 2; y: 3; width: 54; height: 54 }
+        ItemView { id: ball; x: 6; y: 20; width: 22; height: 22 }
+        Label {
+            id: tag
+            objectName: "tag"
+            x: 7
+            y: 43
+            color: text.includes("Tera") ? "#5fe0ff" : Theme.gold
+            font.pixelSize: Theme.fontTiny
+            font.weight: Font.Bold
+        }
+        GenderMark { objectName: "gender"; x: root.width - 32; y: 7 }
+        Picture { x: root.width - 33; y: 22; width: 12; height: 12; visible: root.locked; image: "/modules/game_storage/icons/lock" }
+        StarRow { objectName: "stars"; x: root.width - 15; y: 7; small: true; vertical: true; fromEnd: true }
+        Label { id: name; x: 4; y: 57; width: root.width - 8; horizontalAlignment: Text.AlignHCenter; font.weight: Font.DemiBold }
+        Label {
+            id: level
+            x: 4
+            y: 72
+            width: name.width
+            horizontalAlignment: Text.AlignHCenter
+            color: root.iv >= 80 ? Theme.success : Theme.quiet
+            font.pixelSize: Theme.fontTiny
+        }
+        Rectangle {
+            x: (root.width - width) / 2
+            y: 88
+            width: 116
+            height: 4
+            color: Theme.well
+
+            Rectangle {
+                objectName: "healthFill"
+                width: Math.floor(parent.width * root.health / 100)
+                height: parent.height
+                color: root.health > 50 ? Theme.success : root.health > 20 ? Theme.gold : Theme.failure
+            }
+        }
+    }
+}
