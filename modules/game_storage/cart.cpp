@@ -17,14 +17,17 @@ QString CartEntry::sellCommand() const
 
 void Cart::add(const CartEntry& entry)
 {
-    const auto identity = [](const CartEntry& each) { return std::tuple(each.isPokemon, each.box, each.slot, each.id); };
+    const auto identity = [](const CartEntry& each) {
+        return std::tuple(each.isPokemon, each.box, each.slot, each.id);
+    };
     if (!isFull() && std::ranges::find(entries, identity(entry), identity) == entries.end())
         entries.push_back(entry);
 }
 
 void Cart::dropSlot(int box, int slot)
 {
-    std::erase_if(entries, [&](const CartEntry& entry) { return entry.isPokemon && entry.box == box && entry.slot == slot; });
+    std::erase_if(entries,
+                  [&](const CartEntry& entry) { return entry.isPokemon && entry.box == box && entry.slot == slot; });
 }
 
 void Cart::dropChanged(const Refresh& refresh)

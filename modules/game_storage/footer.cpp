@@ -27,7 +27,9 @@ void Footer::updateFooter(bool searching)
     m_footer.set("othersTab", m_pc.state.tabIsOthers()).set("cartFull", m_pc.cart.isFull());
     m_footer.set("hasSelection", m_pc.selected.has_value()).set("locked", pokemon && pokemon->locked);
     m_footer.set("releasing", m_releaseMark.holds(m_pc.selectedSlot()));
-    m_footer["hintLabel"].setText(searching ? "Busca em todas as caixas e abas  |  Clique na linha para ir ate ela  |  Apague o texto para voltar" : hint());
+    m_footer["hintLabel"].setText(
+        searching ? "Busca em todas as caixas e abas  |  Clique na linha para ir ate ela  |  Apague o texto para voltar"
+                  : hint());
     drawSelection();
 }
 
@@ -44,7 +46,8 @@ void Footer::drawSelection()
     } else if (const StoredItem* item = m_pc.selectedItem()) {
         label.setText(format("%s  -  %s no PC", item->name, amountText(item->count))).setColor(palette::white);
     } else {
-        label.setText(m_pc.state.tab == PokemonTab ? "Selecione um pokemon" : "Selecione um item").setColor(palette::hint);
+        label.setText(m_pc.state.tab == PokemonTab ? "Selecione um pokemon" : "Selecione um item")
+            .setColor(palette::hint);
     }
 }
 
@@ -58,11 +61,13 @@ QString Footer::hint() const
     case PokemonTab:
         if (!m_pc.pkSearch.hint.isEmpty())
             return m_pc.pkSearch.hint;
-        return "Arraste para fora para retirar  |  Entre slots para trocar  |  Nas setas muda de caixa  |  Busque pelo nome no campo de busca";
+        return "Arraste para fora para retirar  |  Entre slots para trocar  |  Nas setas muda de caixa  |  Busque pelo "
+               "nome no campo de busca";
     default:
         if (m_pc.state.section() == Section::Market)
             return "Comprar: clique 2x no botao para confirmar  |  O que voce compra vai para o seu PC";
-        return "Arraste para a mochila para retirar (usa a quantidade se estiver selecionado)  |  Da mochila para ca guarda";
+        return "Arraste para a mochila para retirar (usa a quantidade se estiver selecionado)  |  Da mochila para ca "
+               "guarda";
     }
 }
 
@@ -84,7 +89,8 @@ void Footer::release()
         m_pc.channel.send("PKDEL", slot, pokemon->name);
         m_pc.vacate(m_pc.state.box, slot);
     } else {
-        m_pc.displayFailure(format("Clique de novo em Confirmar para liberar %s. Isso nao pode ser desfeito!", pokemon->name));
+        m_pc.displayFailure(
+            format("Clique de novo em Confirmar para liberar %s. Isso nao pode ser desfeito!", pokemon->name));
         m_pc.redrawFooter();
     }
 }

@@ -48,12 +48,15 @@ void Grids::buildPokeGrid()
         if (slot >= 1 && slot <= std::ssize(slots))
             slots[slot - 1] = pokemon;
     }
-    m_pc.showPage("PCBoxPage")["pokeGrid"].setRows(std::move(slots), [this](const Widget& cell, const auto& pokemon, int index) {
-        cell.set("slot", index + 1).set("filled", pokemon.has_value()).setTooltip(pokemon ? pokemon->tooltip() : QString());
-        wirePokemonCell(cell, index + 1);
-        if (pokemon)
-            showPokemon(cell, *pokemon);
-    });
+    m_pc.showPage("PCBoxPage")["pokeGrid"].setRows(std::move(slots),
+                                                   [this](const Widget& cell, const auto& pokemon, int index) {
+                                                       cell.set("slot", index + 1)
+                                                           .set("filled", pokemon.has_value())
+                                                           .setTooltip(pokemon ? pokemon->tooltip() : QString());
+                                                       wirePokemonCell(cell, index + 1);
+                                                       if (pokemon)
+                                                           showPokemon(cell, *pokemon);
+                                                   });
 }
 
 void Grids::showPokemon(const Widget& cell, const StoredPokemon& pokemon)
@@ -64,7 +67,8 @@ void Grids::showPokemon(const Widget& cell, const StoredPokemon& pokemon)
     cell.set("locked", pokemon.locked).set("found", matches && !filter.isEmpty()).set("dimmed", !matches);
     cell.set("name", pokemon.name).set("ball", pokemon.ball).set("tag", pokemon.tag());
     cell.set("health", pokemon.healthPercent()).set("iv", genes.ivPct);
-    cell.set("level", format("Nv %d", pokemon.level) + (genes.isRated() ? format("   IV %d%%", genes.ivPct) : QString()));
+    cell.set("level",
+             format("Nv %d", pokemon.level) + (genes.isRated() ? format("   IV %d%%", genes.ivPct) : QString()));
     cell["portrait"].setImage(m_pc.portrait(pokemon.name));
     showGender(cell["gender"], genes.gender, OtherGender::Nothing);
     showStars(cell["stars"], pokemon.hasStars ? genes : PokemonGenes());
@@ -83,7 +87,9 @@ void Grids::wirePokemonCell(const Widget& cell, int slot)
     cell.onDragStart([this, slot](Drag& drag) {
         const StoredPokemon* pokemon = m_pc.state.pokemonAt(slot);
         Ui& ui = m_pc.module.ui();
-        return pokemon && pickUp(drag, DraggedPokemon{m_pc.state.box, slot}, ui.create("Portrait", ui.overlay()).setImage(m_pc.portrait(pokemon->name)));
+        return pokemon
+               && pickUp(drag, DraggedPokemon{m_pc.state.box, slot},
+                         ui.create("Portrait", ui.overlay()).setImage(m_pc.portrait(pokemon->name)));
     });
     cell.onDragEnd([this](const Drag& drag) { onDragEnd(drag); });
     // Claimed either way, or the window would refuse the same item once more.

@@ -11,7 +11,8 @@ constexpr size_t MaxTabs = 100;
 void readHeader(Refresh& refresh, const Record& record)
 {
     refresh.hasHeader = true;
-    refresh.summary = format("Pokemons %d / %d   -   Itens %s", record.number(2), record.number(3, 600), amountText(record.number(4)));
+    refresh.summary = format("Pokemons %d / %d   -   Itens %s", record.number(2), record.number(3, 600),
+                             amountText(record.number(4)));
     if (const qint64 homeless = record.number(11); homeless > 0)
         refresh.summary += format("   -   %d sem vaga", homeless);
     refresh.tab = record.integer(5);
@@ -38,10 +39,18 @@ Section sectionOf(int tab)
 
 StoredPokemon StoredPokemon::read(const Record& record)
 {
-    return {.name = record.text(3, "?"), .level = record.number(4, 1), .ball = record.integer(5), .health = record.number(6),
+    return {.name = record.text(3, "?"),
+            .level = record.number(4, 1),
+            .ball = record.integer(5),
+            .health = record.number(6),
             .maxHealth = record.number(7),
-            .genes = {.gender = record.text(9), .stars = record.integer(10), .ivPct = record.integer(8, -1), .boost = record.integer(12), .tags = record.list(13)},
-            .hasStars = record.has(9), .locked = record.flag(14)};
+            .genes = {.gender = record.text(9),
+                      .stars = record.integer(10),
+                      .ivPct = record.integer(8, -1),
+                      .boost = record.integer(12),
+                      .tags = record.list(13)},
+            .hasStars = record.has(9),
+            .locked = record.flag(14)};
 }
 
 int StoredPokemon::healthPercent() const

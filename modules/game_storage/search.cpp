@@ -14,14 +14,18 @@ SearchResult SearchResult::read(const Message& message)
         if (tag == u"GRES")
             result.text = record.text(2);
         else if (tag == u"GP")
-            result.hits.emplace_back(PokemonHit{record.number(2), record.integer(3, 1), record.integer(4, 1), record.text(5, "?"), record.number(6), record.integer(7, -1), record.flag(8)});
+            result.hits.emplace_back(PokemonHit{record.number(2), record.integer(3, 1), record.integer(4, 1),
+                                                record.text(5, "?"), record.number(6), record.integer(7, -1),
+                                                record.flag(8)});
         else if (tag == u"GI")
-            items.push_back({record.number(2), record.integer(3), record.number(4, 1), record.text(5, "?"), record.integer(6, 1), record.text(7)});
+            items.push_back({record.number(2), record.integer(3), record.number(4, 1), record.text(5, "?"),
+                             record.integer(6, 1), record.text(7)});
         else if (tag == u"GN")
             totals = record;
     }
     if (totals.number(2) > std::ssize(result.hits) || totals.number(3) > std::ssize(items))
-        result.note = format("Mostrando os primeiros %d de cada. Digite mais letras para filtrar.", totals.number(4, 60));
+        result.note =
+            format("Mostrando os primeiros %d de cada. Digite mais letras para filtrar.", totals.number(4, 60));
     result.hits.insert(result.hits.end(), items.begin(), items.end());
     return result;
 }
@@ -41,7 +45,8 @@ NameFilter NameFilter::read(const Record& record)
         }
     }
     std::ranges::sort(filter.boxes);
-    filter.hint = format("Busca \"%s\": %s", filter.text, places.isEmpty() ? "nada encontrado" : places.join(", ") + "  |  Enter = proxima caixa");
+    filter.hint = format("Busca \"%s\": %s", filter.text,
+                         places.isEmpty() ? "nada encontrado" : places.join(", ") + "  |  Enter = proxima caixa");
     return filter;
 }
 

@@ -51,7 +51,8 @@ void SearchPage::showHit(const Widget& row, const PokemonHit& hit)
     m_pc.showGoods(row, true, hit.name, 0);
     row.set("title", format("%s  Nv %d", hit.name, hit.level)).set("info", info);
     row.set("price", "ver na caixa").set("locked", hit.locked);
-    row.setTooltip(format("Clique para ir ate a caixa %d.\nRetirar manda o pokemon para a sua equipe/mochila.", hit.box));
+    row.setTooltip(
+        format("Clique para ir ate a caixa %d.\nRetirar manda o pokemon para a sua equipe/mochila.", hit.box));
     row.onClick([this, box = hit.box] {
         m_pc.pkSearch = {.text = m_gSearch.toLower()};
         goToTab(PokemonTab);
@@ -68,7 +69,8 @@ void SearchPage::showHit(const Widget& row, const ItemHit& hit)
     m_pc.showGoods(row, false, hit.name, hit.clientId);
     row.set("title", format("%sx %s", amountText(hit.count), hit.name)).set("info", "Item  -  aba " + hit.tabName);
     row.set("price", "ver na aba").set("locked", false);
-    row.setTooltip(format("Clique para ir ate a aba %s.\nRetirar usa a quantidade do campo de baixo (0 = tudo).", hit.tabName));
+    row.setTooltip(
+        format("Clique para ir ate a aba %s.\nRetirar usa a quantidade do campo de baixo (0 = tudo).", hit.tabName));
     row.onClick([this, tab = hit.tab] { goToTab(tab); });
     row["actionButton"].onClick([this, id = hit.id] { m_pc.channel.send("WD", id, m_pc.amount()); });
 }

@@ -41,8 +41,11 @@ void SellPanel::openSellPanel()
 void SellPanel::buildSellList()
 {
     m_rows = m_pc.cart.entries.size();
-    m_panel["sellList"].fill("PCSellRow", m_pc.cart.entries, [this](const Widget& row, const CartEntry&, int index) { showEntry(row, index); });
-    m_panel["sellNote"].setText("Preco total do lote. O item sai do PC e volta se nao vender em 7 dias.").setColor(palette::hint);
+    m_panel["sellList"].fill("PCSellRow", m_pc.cart.entries,
+                             [this](const Widget& row, const CartEntry&, int index) { showEntry(row, index); });
+    m_panel["sellNote"]
+        .setText("Preco total do lote. O item sai do PC e volta se nao vender em 7 dias.")
+        .setColor(palette::hint);
 }
 
 void SellPanel::showEntry(const Widget& row, size_t index)
@@ -51,9 +54,11 @@ void SellPanel::showEntry(const Widget& row, size_t index)
     const CartEntry& entry = entries[index];
     m_pc.showGoods(row, entry.isPokemon, entry.name, entry.clientId);
     row["name"].setText(entry.isPokemon ? format("%s (caixa %d)", entry.name, entry.box) : entry.name);
-    keepDigits(row["countEdit"].setText(QString::number(entry.count)).setVisible(!entry.isPokemon),
-               [&entries, index](const QString& digits) { entries.at(index).setCount(parseNumber(digits).value_or(1)); });
-    keepDigits(row["priceEdit"].setText(entry.price), [&entries, index](const QString& digits) { entries.at(index).price = digits; });
+    keepDigits(
+        row["countEdit"].setText(QString::number(entry.count)).setVisible(!entry.isPokemon),
+        [&entries, index](const QString& digits) { entries.at(index).setCount(parseNumber(digits).value_or(1)); });
+    keepDigits(row["priceEdit"].setText(entry.price),
+               [&entries, index](const QString& digits) { entries.at(index).price = digits; });
 
     const Widget button = row["currencyButton"].setText(currencyLabel(MarketCurrencies[entry.currency]));
     button.onClick([&entries, index, button] {

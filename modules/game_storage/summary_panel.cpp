@@ -11,7 +11,8 @@ void showSummary(const PcContext& pc, const Message& message)
             const qint64 iv = record.number(5, -1);
             panel["infoPortrait"].setImage(pc.portrait(record.text(2)));
             panel["infoName"].setText(record.text(2));
-            panel["infoSub"].setText("Nivel " + record.text(3, "?") + (iv >= 0 ? format("   -   IV %d%%", iv) : QString()));
+            panel["infoSub"].setText("Nivel " + record.text(3, "?")
+                                     + (iv >= 0 ? format("   -   IV %d%%", iv) : QString()));
         } else if (record.tag() == u"S" || record.tag() == u"R") {
             lines.push_back(record);
         }
