@@ -52,6 +52,14 @@ void dragBy(Stage& stage, const Step& step)
     Hands(stage).drag(from, from + QPoint(step.integer(1), step.integer(2)), Grip::read(step, 3));
 }
 
+/// A second finger, which stays down while the other steps tap. It counts from the middle of a widget.
+void touchWithThumb(Stage& stage, const Step& step, QEvent::Type type)
+{
+    constexpr int Thumb = 1;
+    const QPoint offset = step.has(1) ? QPoint(step.integer(1), step.integer(2)) : QPoint();
+    Hands(stage).touch(type, Thumb, visible(stage.ui(), step.text(0)).rect().center() + offset);
+}
+
 const StepGroup steps{
     {"key",
      [](Stage& stage, const Step& step) {
@@ -85,6 +93,9 @@ const StepGroup steps{
      }},
     {"drag", drag},
     {"drag-by", dragBy},
+    {"thumb-down", [](Stage& stage, const Step& step) { touchWithThumb(stage, step, QEvent::TouchBegin); }},
+    {"thumb-move", [](Stage& stage, const Step& step) { touchWithThumb(stage, step, QEvent::TouchUpdate); }},
+    {"thumb-up", [](Stage& stage, const Step& step) { touchWithThumb(stage, step, QEvent::TouchEnd); }},
 };
 
 } // namespace
