@@ -19,7 +19,7 @@ Rectangle {
     property int contentHeight: 100
     property int minimumContentHeight: 32
     property int maximumContentHeight: 2000
-    readonly property int frameHeight: bar.height + 2 * Theme.small + 1
+    readonly property int frameHeight: bar.height + Theme.small + grip.height
 
     signal resized
 
@@ -103,10 +103,12 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: Theme.small
         anchors.topMargin: bar.height + 1 + Theme.small
+        anchors.bottomMargin: grip.height - 1
         visible: !root.minimized
     }
 
     ResizeBorder {
+        id: grip
         objectName: "bottomResizeBorder"
         anchors.bottom: parent.bottom
         width: parent.width

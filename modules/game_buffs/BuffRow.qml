@@ -7,7 +7,7 @@ Floater {
 
     property color accent: Theme.gold
 
-    width: 176
+    width: parent?.rowWidth ?? 0
     height: 34
 
     Rectangle {

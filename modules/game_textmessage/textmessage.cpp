@@ -14,7 +14,7 @@ void TextMessage::init()
 {
     const auto& screen = *service<GameScreen>();
     m_panel = scope().create("textmessage", screen.getRootPanel());
-    m_panel.set("bottomPanel", screen.getBottomPanel());
+    m_panel.set("bottomPanel", screen.getBottomPanel()).set("phone", isPhone());
 
     for (const auto& [mode, style] : messageTypes())
         scope().messageMode(mode, [this](MessageMode mode, const QString& text) { displayMessage(mode, text); });

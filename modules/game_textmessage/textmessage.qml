@@ -6,6 +6,7 @@ Item {
     objectName: "messagesPanel"
 
     property Item bottomPanel
+    property bool phone: false
 
     anchors.fill: parent
     // Windows report their failures here, so they must not cover it.
@@ -40,7 +41,8 @@ Item {
         id: status
         objectName: "statusLabel"
         // Below the hotbar and the move bar and left of the combo button, where it hides only the chat's tabs.
-        y: Math.min(root.bottomPanel && root.bottomPanel.visible ? root.bottomPanel.y + 5 : root.height - 64,
+        // A phone has buttons among those, so there it lies lower.
+        y: Math.min(root.bottomPanel && root.bottomPanel.visible ? root.bottomPanel.y + (root.phone ? 40 : 5) : root.height - 64,
                     root.height - height - Theme.gap)
         width: Math.min(root.width - 2 * Theme.large, 336)
         font.pixelSize: Theme.fontNormal

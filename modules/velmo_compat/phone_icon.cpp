@@ -7,6 +7,19 @@ namespace {
 
 constexpr QSize IconSize{64, 64};
 constexpr int EdgeGap = 8;
+constexpr int Pitch = 66;
+/// On a lower screen the column would run into the joystick.
+constexpr int LeastHeightForColumn = 480;
+constexpr int JoystickHeight = 132;
+constexpr int LeastWidthForThree = 760;
+
+QPoint defaultPlace(int slot, QSize screen)
+{
+    if (screen.height() >= LeastHeightForColumn)
+        return {90, 150 + slot * Pitch};
+    const int columns = screen.width() >= LeastWidthForThree ? 3 : 2;
+    return {slot % columns * Pitch, screen.height() - JoystickHeight - (slot / columns + 1) * Pitch};
+}
 
 } // namespace
 
@@ -27,7 +40,7 @@ void velmoIconeCelular(Settings& settings, const Widget& panel, const PhoneIconS
         const auto inside = [](int at, int room) { return std::max(std::min(at, room - EdgeGap), EdgeGap); };
         panel.setPosition({inside(panel.position().x(), room.width()), inside(panel.position().y(), room.height())});
     });
-    keepPlace(settings, panel, setup.chave, [slot = setup.ordem - 1](QSize) { return QPoint(90, 150 + slot * 66); });
+    keepPlace(settings, panel, setup.chave, std::bind_front(defaultPlace, setup.ordem - 1));
 }
 
 } // namespace velmo::compat
