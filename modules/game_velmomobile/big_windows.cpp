@@ -1,0 +1,95 @@
+#include "game_velmomobile/big_windows.h"
+
+namespace velmo::mobile {
+namespace {
+
+constexpr double BigShare = 0.4;
+/// What is this much wider than the screen is a backdrop.
+constexpr int BackdropExcess = 400;
+constexpr QSize Spare{8, 6};
+constexpr int TopGap = 2;
+constexpr std::array CloseButtons{"closeButton", "btnClose", "close", "closeBtn", "cancelButton"};
+
+bool isFullMap(const Widget& window)
+{
+    return window.id() == u"minimap";
+}
+
+bool clickCloseButton(const Widget& window)
+{
+    return std::ranges::any_of(CloseButtons, [&window](const char* id) {
+        const Widget button = window.find(id);
+        return button.isVisible() && button.click();
+    });
+}
+
+} // namespace
+
+BigWindows::BigWindows(Module& module, const Widget& overlay) : HudPart(module, overlay)
+{
+    m_overlay["fecharJanela"].onClick([this] { fecharJanela(); });
+    scope().onGameEnd([this] { esconderHud({}); });
+}
+
+void BigWindows::check()
+{
+    const Widget window = acharJanelaGrande();
+    if (window && window != m_window)
+        log::info("[velmo celular] janela grande na tela: %s", window.id());
+    if (window)
+        caberNaTela(window);
+    esconderHud(window);
+}
+
+Widget BigWindows::acharJanelaGrande() const
+{
+    const screen::GameInterface& game = screen();
+    const std::array own{m_overlay,           game.getRootPanel(),  game.getMapPanel(),
+                         game.getLeftPanel(), game.getRightPanel(), game.getBottomPanel()};
+    const QSize room = m_overlay.size();
+    Widget found;
+    for (const Widget& parent : {m_module.ui().root(), game.getRootPanel()}) {
+        for (const Widget& widget : parent.children()) {
+            const bool big = widget.width() > BigShare * room.width() && widget.height() > BigShare * room.height()
+                             && widget.width() < room.width() + BackdropExcess;
+            if (big && widget.isVisible() && !widget.isPhantom() && std::ranges::find(own, widget) == own.end())
+                found = widget;
+        }
+    }
+    return found;
+}
+
+void BigWindows::caberNaTela(const Widget& window) const
+{
+    // Most windows fit themselves, and a size set here would stop them from following the screen.
+    if (m_overlay.rect().contains(window.rect()))
+        return;
+    const QSize size = window.size().boundedTo(m_overlay.size() - Spare);
+    const QSize free = m_overlay.size() - size;
+    window.breakAnchors().setSize(size).setPosition({free.width() / 2, TopGap + (free.height() - TopGap) / 2});
+}
+
+void BigWindows::esconderHud(const Widget& window)
+{
+    m_window = window;
+    m_overlay.set("aside", bool(window)).set("fullMap", isFullMap(window));
+    if (window)
+        m_overlay.raise();
+}
+
+void BigWindows::fecharJanela()
+{
+    const Widget window = m_window;
+    // It may have been closed in its own way since the last check.
+    if (!window.isVisible())
+        return;
+    if (isFullMap(window)) {
+        m_module.call("game_minimap", "toggleFullMap");
+        return;
+    }
+    if (!clickCloseButton(window))
+        window.close();
+    window.hide();
+}
+
+} // namespace velmo::mobile

@@ -1,0 +1,149 @@
+#include "game_velmomobile/hud.h"
+
+#include "client_options/options.h"
+#include "client_topmenu/topmenu.h"
+
+namespace velmo::mobile {
+namespace {
+
+constexpr auto AudioOption = "enableAudio";
+constexpr int TeamBarTop = 64;
+/// From the bottom of the screen.
+constexpr int MoveBarBottom = ChatBox::NormalHeight + 12;
+constexpr int LowestPlayer = MoveBarBottom + 68;
+constexpr Millis WindowCheckPeriod = 400ms;
+constexpr Millis TopBarDelay = 50ms;
+/// The team and the moves arrive some time after the game starts.
+constexpr std::array LayoutTimes{300ms, 1500ms, 4000ms, 8000ms};
+
+} // namespace
+
+Hud::Hud(Module& module, const Widget& overlay) : HudPart(module, overlay)
+{
+    wireStrip();
+    const auto whileOnline = [this](void (Hud::*step)()) {
+        return [this, step] {
+            if (game().isOnline())
+                (this->*step)();
+        };
+    };
+    scope().own(topBar().watch("visible", scope().coalesce(whileOnline(&Hud::esconderTopo), TopBarDelay)));
+    scope().own(m_overlay.watch("height", whileOnline(&Hud::keepPlayerInSight)));
+    m_overlay["menuCelular"].onChange("visible", [this] { m_joystick.publicarJoystick(); });
+    scope().onGameEnd([this] { onGameEnd(); });
+    scope().onGameStart([this] { onGameStart(); });
+}
+
+Widget Hud::topBar() const
+{
+    return m_module.module<topmenu::TopMenu>().getTopMenu();
+}
+
+void Hud::wireStrip()
+{
+    auto& options = m_module.module<options::Options>();
+    scope().on(options.changed, [this](const QString&) { atualizarSom(); });
+    m_overlay["btnSair"].onClick([this] { screen().tryLogout(); });
+    m_overlay["btnOpcoes"].onClick([&options] { options.toggle(); });
+    m_overlay["btnSom"].onClick([&options] { options.toggleOption(AudioOption); });
+    m_overlay["btnPokemon"].onClick([this] { m_module.call("game_pokemons", "toggle"); });
+    m_overlay["btnFechar"].onClick([this] { closeTopmost(); });
+    m_overlay["btnMochila"].onClick([this] {
+        m_menu.fecharMenu();
+        m_drawer.toggleBackpack();
+    });
+    m_overlay["btnMenu"].onClick([this] {
+        m_drawer.abrirGaveta(false);
+        m_menu.abrirMenu();
+    });
+}
+
+void Hud::atualizarSom()
+{
+    m_overlay["btnSom"].set("muted", !m_module.module<options::Options>().isOn(AudioOption));
+}
+
+void Hud::closeTopmost()
+{
+    m_windows.fecharJanela();
+    m_menu.fecharMenu();
+    m_drawer.abrirGaveta(false);
+}
+
+void Hud::onGameStart()
+{
+    if (native().velmoBotaoTeclado)
+        native().velmoBotaoTeclado(false);
+    m_overlay.set("online", true).raise();
+    m_module.call("game_velmohotbar", "setHidden", {true});
+    atualizarSom();
+    organizarTela();
+    for (const Millis time : LayoutTimes) {
+        m_module.gameScope().after(time, [this] {
+            organizarTela();
+            placeBars();
+        });
+    }
+    m_module.gameScope().every(WindowCheckPeriod, [this] { verJanelas(); });
+}
+
+void Hud::onGameEnd()
+{
+    if (native().velmoBotaoTeclado)
+        native().velmoBotaoTeclado(true);
+    m_overlay.set("online", false);
+    m_menu.fecharMenu();
+    // The login screen has no strip to stand in for it.
+    topBar().show();
+}
+
+void Hud::organizarTela()
+{
+    screen().setupViewMode(screen::ViewModes::FullScreen);
+    esconderTopo();
+    keepPlayerInSight();
+    screen().getLeftPanel().setOn(false);
+    m_drawer.abrirGaveta(m_drawer.isOpen());
+    m_chat.arrumarChat();
+    m_overlay.raise();
+    m_panels.atualizarCartao();
+    m_panels.atualizarMapa();
+    m_group.posicionar();
+}
+
+void Hud::placeBars()
+{
+    m_module.call("game_pokemonbar", "velmoModoCelularV2", {TeamBarTop});
+    m_module.call("game_pokemonmoves", "velmoModoCelularV2", {m_overlay.height() - MoveBarBottom});
+}
+
+void Hud::esconderTopo()
+{
+    topBar().hide();
+    screen().getShowTopMenuButton().hide();
+    keepStripFree();
+}
+
+/// Small windows and floating bars stay below the strip, which would cover their buttons.
+void Hud::keepStripFree()
+{
+    screen().getRootPanel().set("barHeight", m_windows.isHudAside() ? 0 : SideDrawer::Top);
+}
+
+/// On a low screen the move bar lies across the middle, so the map is drawn higher.
+void Hud::keepPlayerInSight()
+{
+    screen().map().setMargin(Edge::Top, std::min(0, m_overlay.height() - 2 * LowestPlayer));
+}
+
+void Hud::verJanelas()
+{
+    m_drawer.refresh();
+    m_windows.check();
+    if (m_windows.isHudAside())
+        m_menu.fecharMenu();
+    keepStripFree();
+    m_joystick.publicarJoystick();
+}
+
+} // namespace velmo::mobile

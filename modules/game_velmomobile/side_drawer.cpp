@@ -1,0 +1,138 @@
+#include "game_velmomobile/side_drawer.h"
+
+#include "engine/world/containers.h"
+#include "game_textmessage/textmessage.h"
+
+namespace velmo::mobile {
+namespace {
+
+constexpr Millis FirstFillDelay = 200ms;
+constexpr int SparedHeight = 8;
+constexpr int WindowGap = 4;
+constexpr int LeastShare = 90;
+constexpr int BorderHeight = 16;
+constexpr int SizeStep = 36;
+constexpr int LowestWindow = 48;
+constexpr int BottomGap = 4;
+
+std::vector<MiniWindow> miniWindowsIn(const Widget& parent)
+{
+    std::vector<MiniWindow> windows;
+    for (const Widget& child : parent.children()) {
+        if (child.has("minimized"))
+            windows.emplace_back(child);
+    }
+    return windows;
+}
+
+/// The window keeps it within its own range.
+void setWholeHeight(const MiniWindow& window, int height)
+{
+    window.setContentHeight(height - window.get("frameHeight").toInt());
+}
+
+} // namespace
+
+SideDrawer::SideDrawer(Module& module, const Widget& overlay) : HudPart(module, overlay)
+{
+    m_overlay["loot"].onClick([this] { openLoot(); });
+    scope().wrap(module.ui().miniWindows().dockAt, [this](const auto& next, const MiniWindow& window, QPoint position) {
+        return isOpen() ? next(window, position) : Widget();
+    });
+    scope().onGameEnd([this] { m_overlay.set("drawerOpen", false); });
+}
+
+void SideDrawer::abrirGaveta(bool open)
+{
+    const bool opening = open && !isOpen();
+    m_overlay.set("drawerOpen", open);
+    m_panel.setMargin(Edge::Top, Top).setVisible(open);
+    if (!opening)
+        return;
+    m_panel.raise();
+    m_filledFor = 0;
+    m_firstFill = m_module.scheduler().after(FirstFillDelay, [this] { refresh(); });
+}
+
+void SideDrawer::toggleBackpack()
+{
+    abrirGaveta(!isOpen());
+    if (isOpen() && !openCarried(InventorySlotBack) && std::ranges::none_of(m_panel.children(), &Widget::isVisible))
+        m_module.module<textmessage::TextMessage>().displayFailureMessage("Sem mochila equipada.");
+}
+
+void SideDrawer::openLoot()
+{
+    if (m_module.call("game_lootbag", "toggle") || openCarried(InventorySlotLeg))
+        abrirGaveta(true);
+}
+
+bool SideDrawer::openCarried(int slot)
+{
+    const auto player = game().localPlayer();
+    const ItemPtr item = player ? player->inventoryItem(slot) : nullptr;
+    if (!item || !item->has(ThingAttr::Container))
+        return false;
+    const auto showsIt = [&item](const auto& entry) { return entry.second->item->id() == item->id(); };
+    if (std::ranges::none_of(game().containers().all(), showsIt))
+        game().containers().open(item);
+    return true;
+}
+
+void SideDrawer::refresh()
+{
+    ajustarJanelas();
+    encherGaveta();
+}
+
+void SideDrawer::encherGaveta()
+{
+    auto windows = miniWindowsIn(m_panel);
+    std::erase_if(windows, [](const MiniWindow& window) { return !window.isVisible() || window.isMinimized(); });
+    const size_t before = std::exchange(m_filledFor, windows.size());
+    if (windows.empty() || windows.size() == before)
+        return;
+    const int share = std::max(LeastShare, (m_panel.height() - SparedHeight) / int(windows.size()) - WindowGap);
+    for (const MiniWindow& window : windows) {
+        if (window.get("resizable").toBool())
+            setWholeHeight(window, share);
+    }
+    // What was just opened comes last, and on a low screen that is out of sight.
+    if (windows.size() > before)
+        windows.back().scrollIntoView();
+}
+
+void SideDrawer::ajustarJanelas()
+{
+    for (const Widget& parent : {screen().getRootPanel(), m_panel}) {
+        for (const MiniWindow& window : miniWindowsIn(parent)) {
+            if (!window["minimizeButton"].parent().find("velmoJanMais"))
+                adjust(window);
+        }
+    }
+}
+
+void SideDrawer::adjust(const MiniWindow& window)
+{
+    const Widget border = window["bottomResizeBorder"];
+    if (!window.get("resizable").toBool() || border.get("minimum").toInt() >= border.get("maximum").toInt())
+        return;
+    border.setHeight(BorderHeight).setBackgroundColor(Color("#f5c51855"));
+
+    const Widget minimize = window["minimizeButton"];
+    const auto row = minimize.parent().children();
+    const Widget buttons = scope().create("SizeButtons", minimize.parent());
+    buttons.setParent(minimize.parent(), int(std::ranges::find(row, minimize) - row.begin()));
+    buttons["velmoJanMais"].onClick([this, window] { resize(window, +SizeStep); });
+    buttons["velmoJanMenos"].onClick([this, window] { resize(window, -SizeStep); });
+}
+
+void SideDrawer::resize(const MiniWindow& window, int change)
+{
+    window.setMinimized(false);
+    const int room = m_overlay.height() - window.rect().top() - BottomGap;
+    setWholeHeight(window, std::max(LowestWindow, std::min(window.height() + change, room)));
+    m_module.ui().miniWindows().save();
+}
+
+} // namespace velmo::mobile

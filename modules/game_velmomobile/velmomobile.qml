@@ -1,0 +1,173 @@
+import QtQuick
+import Velmo
+
+// It keeps to the top and to the two columns beside the chat, and lets all other touches through.
+Item {
+    id: root
+    objectName: "velmomobile"
+
+    property bool online: false
+    // A big window is on the screen, and only the button that closes it shows.
+    property bool aside: false
+    property bool fullMap: false
+    property bool drawerOpen: false
+    property bool chatHidden: false
+    property bool locked: false
+    readonly property bool active: online && !aside
+    readonly property bool roomy: width >= 760 && height >= 390
+    readonly property int chatWidth: Math.max(380, Math.min(Math.floor(width / 2), width - 500))
+
+    component StripButton: VelmoImgBotao {
+        width: root.roomy ? 54 : 50
+        height: 48
+    }
+
+    component Shortcut: VelmoImgBotao {
+        width: root.roomy ? 50 : 40
+        height: root.roomy ? 38 : 34
+    }
+
+    anchors.fill: parent
+
+    PlayerCard {
+        objectName: "cartao"
+        x: Theme.small
+        y: Theme.small
+        width: Math.min(220, strip.x - 2 * x)
+        visible: root.active
+    }
+
+    Keypad {
+        objectName: "keypad"
+        x: root.roomy ? 28 : Theme.small
+        y: root.height - height - 6
+        width: 122
+        visible: root.active
+    }
+
+    MapPanel {
+        id: map
+        objectName: "miniMapa"
+        x: root.width - width - Theme.small
+        y: 58
+        width: shortcuts.width
+        height: root.roomy ? 110 : 96
+        visible: root.active && !root.drawerOpen
+    }
+
+    Grid {
+        id: shortcuts
+        // The open drawer takes their place.
+        x: root.drawerOpen ? Theme.small : map.x
+        y: root.drawerOpen ? map.y : map.y + map.height + 3
+        columns: 3
+        spacing: Theme.tiny
+        visible: root.active
+
+        Shortcut { objectName: "npcHi"; icon: "ic_oi"; text: "Oi" }
+        Shortcut { objectName: "vooSubir"; icon: "ic_subir"; text: "Subir" }
+        Shortcut { objectName: "montaria"; icon: "ic_ordem"; text: "Ordem" }
+        Shortcut { objectName: "npcTrade"; icon: "ic_trade"; text: "Trade" }
+        Shortcut { objectName: "vooDescer"; icon: "ic_descer"; text: "Descer" }
+        Shortcut { objectName: "loot"; icon: "ic_loot"; text: "Loot"; visible: !root.drawerOpen }
+    }
+
+    Item {
+        id: actions
+        objectName: "acoes"
+        width: root.roomy ? 140 : 104
+        height: root.roomy ? 130 : 116
+        visible: map.visible
+
+        RoundButton {
+            objectName: "trocar"
+            anchors.right: parent.right
+            width: root.roomy ? 52 : 48
+            icon: "trocar"
+            text: "Trocar"
+        }
+
+        RoundButton {
+            objectName: "usar"
+            y: root.roomy ? 34 : 6
+            width: root.roomy ? 58 : 50
+            icon: Ui.isOn ? "usar_ativo" : "usar"
+            text: "Usar"
+        }
+
+        RoundButton {
+            objectName: "atacar"
+            anchors { right: parent.right; bottom: parent.bottom }
+            width: root.roomy ? 76 : 64
+            icon: "atacar"
+            text: "Atacar"
+        }
+
+        VelmoImgBotao {
+            objectName: "mover"
+            x: root.roomy ? 24 : Theme.small
+            anchors.bottom: parent.bottom
+            width: 30
+            height: 30
+            radius: 15
+            icon: "ic_mover"
+            text: "Arraste para mover os botoes"
+            visible: !root.locked
+            Ui.moves: actions
+        }
+    }
+
+    Column {
+        objectName: "chatFlutuante"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: showChat.top; bottomMargin: Theme.small }
+        width: root.chatWidth
+        visible: showChat.visible
+    }
+
+    VelmoImgBotao {
+        id: showChat
+        objectName: "chatMostrar"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.small }
+        width: 64
+        icon: "chat_mostrar"
+        text: "Chat"
+        visible: root.active && root.chatHidden
+    }
+
+    PhoneMenu {
+        id: menu
+        objectName: "menuCelular"
+        anchors { fill: parent; margins: Theme.tiny; topMargin: 58 }
+        visible: false
+    }
+
+    Row {
+        id: strip
+        objectName: "topo"
+        anchors.right: parent.right
+        height: 56
+        padding: Theme.small
+        spacing: 3
+        visible: root.active
+
+        StripButton { objectName: "btnSair"; icon: "ic_sair"; text: "Sair" }
+        StripButton { objectName: "btnOpcoes"; icon: "ic_opcoes"; text: "Opcoes" }
+        StripButton { objectName: "btnSom"; property bool muted; icon: muted ? "ic_mudo" : "ic_som"; text: "Som" }
+        StripButton { objectName: "btnTrava"; icon: root.locked ? "ic_trava" : "ic_destrava"; text: "Trava" }
+        StripButton { objectName: "btnMochila"; icon: "ic_mochila"; text: "Mochila"; Ui.isOn: root.drawerOpen }
+        StripButton { objectName: "btnPokemon"; icon: "ic_pokemon"; text: "Pokemon" }
+        StripButton { objectName: "btnMenu"; icon: "ic_menu"; text: "Menu"; Ui.isOn: menu.visible }
+        StripButton { objectName: "btnFechar"; image: "/images/ui/close"; text: "Fechar"; enabled: root.drawerOpen || menu.visible }
+    }
+
+    RoundButton {
+        objectName: "fecharJanela"
+        // The full map has its own buttons in the corner.
+        x: root.width - width - (root.fullMap ? 42 : 1)
+        y: 1
+        width: 40
+        icon: "fechar_janela"
+        visible: root.online && root.aside
+        Ui.tooltip: "Fechar"
+    }
+}
