@@ -13,7 +13,6 @@ namespace {
 constexpr int OPCODE = 84;
 constexpr int MARGIN_X = 8;
 constexpr int MARGIN_Y = 50;
-constexpr QPoint PhonePlace{4, 60};
 
 } // namespace
 
@@ -21,12 +20,7 @@ void Buffs::init()
 {
     // As a child of the map it follows that, and lies under every window.
     m_panel = scope().create("buffs", module<screen::GameInterface>().getMapPanel());
-    m_panel.setPosition({MARGIN_X, MARGIN_Y}).hide();
-    // A phone's map may begin above the screen.
-    if (isPhone()) {
-        m_panel.setParent(module<screen::GameInterface>().getRootPanel());
-        m_panel.setPosition(PhonePlace).set("phone", true);
-    }
+    m_panel.setPosition({MARGIN_X, MARGIN_Y}).set("phone", isPhone()).hide();
     scope().channel(OPCODE, [this](const Message& message) { setEffects(readEffects(message, m_effects)); });
     scope().onGameEnd([this] { setEffects({}); });
 }
