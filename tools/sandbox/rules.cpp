@@ -28,6 +28,9 @@ Rules::Rules(Scheduler& scheduler, Variables& variables) : m_variables(variables
     step("subtract NAME NUMBER", [this](const Step& step) {
         run({"add", {step.text(0), QString::number(-step.number(1))}});
     });
+    step("set-time NAME SECONDS", [this, &scheduler](const Step& step) {
+        m_variables[step.text(0)] = QString::number(scheduler.unixTime() + step.number(1));
+    });
     trigger("do NAME [PATTERN...]");
     step("do NAME [ARGUMENT...]", [this](const Step& step) { fire("do", step.texts(0)); });
 }
