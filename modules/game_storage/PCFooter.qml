@@ -59,7 +59,7 @@ ColumnLayout {
             }
         }
     }
-    Label { id: hint; objectName: "hintLabel"; Layout.fillWidth: true; visible: !root.narrow; color: Theme.hint; font.pixelSize: Theme.fontSmall }
+    Label { id: hint; objectName: "hintLabel"; Layout.fillWidth: true; visible: !root.narrow; color: Theme.hint; font.pixelSize: Theme.fontTiny }
     Panel {
         Layout.fillWidth: true
         implicitHeight: root.narrow ? 30 : 36

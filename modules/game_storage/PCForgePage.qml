@@ -11,7 +11,7 @@ Item {
 
     Well {
         id: species
-        width: root.narrow ? 160 : 196
+        width: root.narrow ? 150 : 170
         height: parent.height
 
         List { objectName: "forgeSpeciesList"; anchors.fill: parent; anchors.margins: Theme.small; emptyText: "Nenhum pokemon no PC."; row: PCForgeSpecies {} }
@@ -42,12 +42,12 @@ Item {
 
             Caption { width: header.column; leftPadding: Theme.gap; text: "ATRIBUTO" }
             Caption { width: header.column; horizontalAlignment: Text.AlignHCenter; text: "MELHOR" }
-            Caption { objectName: "hCommon"; width: header.column; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideNone }
-            Caption { objectName: "hPerfect"; width: header.column; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideNone; color: Theme.gold }
+            Caption { objectName: "hCommon"; width: header.column; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
+            Caption { objectName: "hPerfect"; width: header.column; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.gold }
         }
         ScrollArea { objectName: "forgeTable"; Layout.fillWidth: true; implicitHeight: Math.min(contentHeight, root.narrow ? 80 : 180); spacing: 1 }
         Label { objectName: "shinyLabel"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter }
-        Grid { objectName: "forgeCosts"; Layout.fillWidth: true; Layout.preferredWidth: 0; columns: root.narrow ? 2 : 4; spacing: Theme.small }
+        Grid { objectName: "forgeCosts"; Layout.fillWidth: true; Layout.preferredWidth: 0; columns: 2; spacing: Theme.small }
         Button { objectName: "forgeButton"; Layout.fillWidth: true; implicitHeight: 32; primary: true }
     }
 }

@@ -11,15 +11,15 @@ Rectangle {
     property bool isBase: false
     readonly property color accent: !marked ? Theme.hint : isBase ? Theme.success : Theme.gold
 
-    implicitWidth: 96
+    implicitWidth: 84
     implicitHeight: 62
     radius: Theme.radius
     color: marked ? (isBase ? "#0d2410" : "#1f1a06") : Ui.hovered ? Theme.raised : Theme.panel
     border.color: marked ? accent : Theme.faintLine
 
-    Portrait { objectName: "portrait"; x: 4; y: 4; width: 40; height: 40 }
-    Label { id: level; x: 48; y: 9; font.pixelSize: Theme.fontSmall; font.weight: Font.DemiBold }
-    Label { id: iv; x: 48; y: 25; color: Theme.quiet; font.pixelSize: Theme.fontTiny }
+    Portrait { objectName: "portrait"; x: 3; y: 4; width: 36; height: 40 }
+    Label { id: level; x: 42; y: 9; font.pixelSize: Theme.fontSmall; font.weight: Font.DemiBold }
+    Label { id: iv; x: 42; y: 25; color: Theme.quiet; font.pixelSize: Theme.fontTiny }
     Caption {
         y: 45
         width: root.width

@@ -10,7 +10,7 @@ Rectangle {
     property alias itemId: item.itemId
     property alias count: count.text
 
-    implicitWidth: 68
+    implicitWidth: 59
     implicitHeight: 64
     radius: Theme.radius
     color: !filled ? Theme.well : Ui.isOn || Ui.hovered ? Theme.raised : Theme.panel

@@ -19,7 +19,7 @@ Rectangle {
     property int iv: -1
     property int health: 0
 
-    implicitWidth: 136
+    implicitWidth: 122
     implicitHeight: 98
     radius: Theme.radius
     color: !filled ? Theme.well : Ui.isOn || Ui.hovered ? Theme.raised : Theme.panel
@@ -33,17 +33,17 @@ Rectangle {
 
         Portrait { objectName: "portrait"; x: (root.width - width) / 2; y: 3; width: 54; height: 54 }
         ItemView { id: ball; x: 6; y: 20; width: 22; height: 22 }
-        Label {
+        OutlinedLabel {
             id: tag
             objectName: "tag"
-            x: 7
-            y: 43
+            x: 5
+            y: 44
             color: text.includes("Tera") ? "#5fe0ff" : Theme.gold
             font.pixelSize: Theme.fontTiny
             font.weight: Font.Bold
         }
-        GenderMark { objectName: "gender"; x: root.width - 32; y: 7 }
-        Picture { x: root.width - 33; y: 22; width: 12; height: 12; visible: root.locked; image: "/modules/game_storage/icons/lock" }
+        GenderMark { objectName: "gender"; x: root.width - 29; y: 7 }
+        Picture { x: root.width - 30; y: 22; width: 12; height: 12; visible: root.locked; image: "/modules/game_storage/icons/lock" }
         StarRow { objectName: "stars"; x: root.width - 15; y: 7; small: true; vertical: true; fromEnd: true }
         Label { id: name; x: 4; y: 57; width: root.width - 8; horizontalAlignment: Text.AlignHCenter; font.weight: Font.DemiBold }
         Label {
@@ -57,7 +57,7 @@ Rectangle {
         }
         Rectangle {
             x: (root.width - width) / 2
-            y: 88
+            y: 87
             width: 116
             height: 4
             color: Theme.well

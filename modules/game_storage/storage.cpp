@@ -98,6 +98,7 @@ void Storage::onRefresh(Refresh refresh)
         m_pc.selected.reset();
     m_pc.cart.dropChanged(state);
 
+    m_pc.window["pages"].set("place", format("%d %d %d", state.tab, state.box, state.page));
     m_pc.window["summaryLabel"].setText(state.summary);
     buildTabs(m_pc, [this](int tab) { openTab(tab); });
     drawContent();

@@ -11,7 +11,9 @@ MainWindow {
 
     title: "PC"
     image: "/modules/game_storage/icons/pc"
-    implicitWidth: 960
+    // Clear of the right panel where there is room, since things are dragged to and from the containers there.
+    x: Math.max(Theme.tiny, Math.min(Math.round((parent.width - width) / 2), parent.width - width - 202))
+    implicitWidth: 816
     implicitHeight: 590
     minimumBodyWidth: 600
     minimumBodyHeight: forging ? 440 : 250
@@ -19,7 +21,7 @@ MainWindow {
 
     Well {
         id: tabs
-        width: root.narrow ? 150 : 166
+        width: 154
         height: parent.height
 
         ScrollArea { objectName: "tabList"; anchors.fill: parent; anchors.margins: Theme.small }
@@ -27,7 +29,7 @@ MainWindow {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.leftMargin: tabs.width + Theme.padding
+        anchors.leftMargin: tabs.width + Theme.gap
         spacing: 6
 
         RowLayout {
@@ -44,6 +46,8 @@ MainWindow {
 
             // The slot or the item id of the selected cell.
             property real selectedKey: -1
+            // Names the tab with its box or page; the lists go back to their top when it changes.
+            property string place
 
             Layout.fillWidth: true
             Layout.fillHeight: true
