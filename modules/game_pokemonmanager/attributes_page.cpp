@@ -1,0 +1,144 @@
+#include "game_pokemonmanager/pokemonmanager.h"
+#include "game_pokemonmanager/stats.h"
+
+namespace velmo::manager {
+namespace {
+
+QString signedText(qint64 value)
+{
+    return format(value >= 0 ? "+%d" : "%d", value);
+}
+
+Color changeColor(qint64 change)
+{
+    return change > 0 ? tone::gold : change < 0 ? tone::pink : tone::dim;
+}
+
+/// A bar whose solid part is what stays, followed by what a change adds.
+void drawBudget(const Widget& bar, qint64 current, qint64 planned, qint64 most, Color color)
+{
+    const double solid = ratio(std::min(current, planned), most);
+    drawBar(bar, solid, color).set("extra", ratio(planned, most) - solid);
+}
+
+QString explain(const Composition& parts)
+{
+    QString text = format("Base %d  +  IV %d  +  EV %d  +  Vitamina %d", parts.base, parts.iv, parts.evEff, parts.vit);
+    if (parts.bonus != 0)
+        text += format("  +  Bonus %d", parts.bonus);
+    text += format("  =  %d", parts.preview);
+    if (parts.evEff != parts.evCur)
+        text += format("\nAjuste pendente: %s (confirme em APLICAR EV)", signedText(parts.evEff - parts.evCur));
+    return text;
+}
+
+class AttributesPage : public Page {
+public:
+    AttributesPage(PokemonManager& manager, const Widget& view) : Page(manager, view)
+    {
+        m_view["statsLayout"].fill("PMStatRow", summaryStatColors, [this](const Widget& row, Color color, int stat) {
+            row.set("number", stat + 1).set("statColor", color);
+            write(row["statName"], summaryStatNames[stat]);
+            const auto step = [&](const char* button, int delta) {
+                row[numbered(button, stat)].onClick(
+                    [this, stat, delta] { m_manager.changeEVPending(stat + 1, delta); });
+            };
+            step("baseMinus", -1);
+            step("basePlus1", 1);
+            step("basePlus10", 10);
+        });
+        m_view["baseClear"].onClick([this] { m_manager.resetEVPending(); });
+        m_view["baseApply"].onClick([this] { m_manager.applyEV(); });
+        m_view["evAddOneButton"].onClick([this] { m_manager.sendEvAdd(1); });
+        m_view["evAddAllButton"].onClick([this] { m_manager.sendEvAdd(0); });
+    }
+
+    void redraw() override
+    {
+        drawStrip("baseTeam", [this](const Widget& card, const Pokemon& one) {
+            card.onClick([this, index = one.index] { m_manager.selectBaseSlot(index); });
+        });
+        write(m_view["basePokemonName"], member().title());
+        drawPoints(m_view["basePointsBox"], member());
+        drawQuality(m_view["ivQualityBox"], member());
+
+        std::array<Composition, StatCount> stats;
+        qint64 scale = 1;
+        for (int stat = 0; stat < StatCount; ++stat) {
+            stats[stat] = Composition::of(member(), stat, m_cache.evPending[stat]);
+            scale = std::max(scale, stats[stat].barTotal());
+        }
+        m_view["statsLayout"].fill("PMStatRow", stats, [&](const Widget& row, const Composition& parts, int stat) {
+            drawStat(row, stat, parts, scale);
+            drawControl(row, stat, parts.effectiveEV);
+        });
+    }
+
+private:
+    void drawPoints(const Widget& box, const Pokemon& one)
+    {
+        const qint64 invested = sum(one.evs);
+        const qint64 pending = sum(m_cache.evPending);
+        const qint64 available = std::max<qint64>(0, one.evpoints - pending);
+        box.set("accent", available > 0 ? tone::mint : tone::idle);
+        write(box["basePointsValue"], format("%d / %d investido", invested, MaxEVTotal));
+        write(box["evPointsAvailable"], available, available > 0 ? tone::white : tone::quiet);
+        write(box["basePendingTotal"], pending != 0 ? signedText(pending) + " PENDENTE" : "", changeColor(pending));
+        drawBudget(box["baseGaugeTrack"], invested, invested + pending, MaxEVTotal, tone::blue);
+        write(box["evAddOneButton"], format("+1 EV ADD (x%d)", one.evAddCount)).setEnabled(one.evAddCount > 0);
+        box["evAddAllButton"].setEnabled(one.evAddCount > 0);
+    }
+
+    static void drawQuality(const Widget& box, const Pokemon& one)
+    {
+        qint64 total = 0;
+        for (const qint64 iv : one.ivs)
+            total += std::max<qint64>(0, iv);
+        const double percent = ratio(total, MaxIVTotal) * 100;
+        const auto [grade, color] = one.exists() ? getIVRating(percent) : IVRating{"SEM DADOS", tone::quiet};
+        box.set("accent", one.exists() ? color : tone::idle);
+        write(box["ivTotalValue"], format("%d / %d IVs", total, MaxIVTotal));
+        write(box["ivRatingValue"], format("%.1f%% - %s", percent, grade), color);
+        drawBar(box["ivGaugeTrack"], percent / 100, color);
+    }
+
+    void drawStat(const Widget& row, int stat, const Composition& parts, qint64 scale)
+    {
+        const qint64 gain = parts.evEff - parts.evCur;
+        const QString effect = format("Natureza/Tera: %s%%", signedText(roundHalfUp((parts.nature - 1) * 100)));
+        row.set("pending", m_cache.evPending[stat] != 0);
+        write(row["statBase"], parts.base, multiplierColor(parts.nature, tone::white));
+        write(row["statIV"], std::max<qint64>(0, member().ivs[stat]));
+        write(row["statEV"], parts.effectiveEV);
+        write(row["statVitamin"], member().vitaminsUsed[stat]);
+        write(row["statBonus"], format(parts.bonus > 0 ? "+%d" : "%d", parts.bonus));
+        write(row["statValue"], parts.preview, multiplierColor(parts.nature, Color::rgb(0xffcc29)))
+            .setTooltip(parts.nature != 1 ? effect : QString());
+        write(row["statDelta"], gain != 0 ? signedText(gain) : "", changeColor(gain));
+
+        QVariantList shares;
+        for (const qint64 points : {parts.base, parts.iv, std::min(parts.evCur, parts.evEff), parts.vit, gain})
+            shares << ratio(points, scale);
+        row["statCompTrack"].set("shares", shares).setTooltip(member().exists() ? explain(parts) : QString());
+    }
+
+    void drawControl(const Widget& row, int stat, qint64 planned)
+    {
+        const qint64 pending = m_cache.evPending[stat];
+        write(row["evCurrent"], format("%d / %d", planned, MaxEV),
+              planned >= MaxEV ? tone::gold
+              : pending != 0   ? tone::amber
+                               : tone::pale);
+        write(row[numbered("basePending", stat)], signedText(pending), changeColor(pending));
+        drawBudget(row["evBarTrack"], member().evs[stat], planned, MaxEV, summaryStatColors[stat]);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Page> makeAttributesPage(PokemonManager& manager, const Widget& view)
+{
+    return std::make_unique<AttributesPage>(manager, view);
+}
+
+} // namespace velmo::manager

@@ -1,0 +1,109 @@
+#include "game_pokemonmanager/pokemonmanager.h"
+
+namespace velmo::manager {
+namespace {
+
+constexpr Color SlotColors[HeldSlotCount] = {tone::mint, Color::rgb(0xb98cff), Color::rgb(0x6ec6ff), tone::gold};
+
+QString kindText(const HeldItem& item)
+{
+    if (item.isMega())
+        return "MEGA STONE";
+    if (item.isDevice())
+        return "ATTACHMENT DEVICE";
+    return item.cat == u"Y" ? "HELD Y" : "HELD X";
+}
+
+class HeldPage : public Page {
+public:
+    using Page::Page;
+
+    void enter() override { m_manager.requestHeldItems(); }
+
+    void redraw() override
+    {
+        drawStrip("heldPartyCard");
+        write(m_view["heldPokemonName"], member().title());
+        for (const HeldSlot slot : {HeldX, HeldEquip, HeldY, HeldThird})
+            drawSlot(slot);
+        drawDevice(m_view["held3EquippedBox"]);
+        drawBag();
+    }
+
+private:
+    void drawSlot(HeldSlot slot)
+    {
+        const QString word = HeldSlotWords[slot];
+        const Widget box = m_view[word + "EquippedBox"];
+        const WornItem& item = member().worn[slot];
+        const bool set = item.isSet();
+        const Color color = SlotColors[slot];
+        const QString nothing = member().exists() ? "NENHUM ITEM EQUIPADO" : "NENHUM POKEMON";
+        paintCard(box, set ? color : tone::idle, set ? color : tone::faintBorder);
+        write(box[word + "Current"], set ? item.name.toUpper() : nothing, set ? tone::white : tone::quiet);
+        write(box[word + "Status"], set ? "EQUIPADO" : "SLOT LIVRE", set ? color : tone::quiet);
+        showItem(box[word + "CurrentSlot"], item.sprite());
+        write(box[word + "Remove"], "REMOVER").setEnabled(set).onClick([this, word] {
+            m_manager.sendHeldRemove(word);
+        });
+    }
+
+    void drawDevice(const Widget& box)
+    {
+        if (member().exists() && !member().hasDevice) {
+            write(box["held3Current"], "SEM ATTACHMENT DEVICE");
+            write(box["held3Status"], "EQUIPE UM DEVICE PARA LIBERAR", tone::quiet);
+        } else if (member().hasDevice && !member().worn[HeldThird].isSet()) {
+            write(box["held3Status"], "DEVICE ATIVO - SLOT LIVRE", tone::gold);
+            write(box["held3Remove"], "TIRAR DEVICE").setEnabled(true).onClick([this] {
+                m_manager.sendHeldRemove("device");
+            });
+        }
+    }
+
+    void drawBag()
+    {
+        std::vector<HeldItem> held;
+        std::vector<HeldItem> megas;
+        qint64 units = 0;
+        for (const HeldItem& item : m_cache.heldItems) {
+            if (item.fits(member()))
+                (item.isMega() ? megas : held).push_back(item);
+            units += item.isMega() ? 0 : item.count;
+        }
+        write(m_view["heldListTitle"], format("HELDS NA MOCHILA (%d TIPOS - %d UN.)", held.size(), units));
+        write(m_view["equipListTitle"], format("MEGA / OUTROS COMPATIVEIS (%d)", megas.size()));
+        const auto bind = [this](const Widget& row, const HeldItem& item) { drawRow(row, item); };
+        m_view["heldItemsList"].setRows(std::move(held), bind);
+        m_view["equipItemsList"]
+            .set("emptyText", member().exists() ? "NENHUM ITEM COMPATIVEL COM " + member().title()
+                                                : QString("NENHUM ITEM DISPONIVEL NA MOCHILA"))
+            .setRows(std::move(megas), bind);
+    }
+
+    void drawRow(const Widget& row, const HeldItem& item)
+    {
+        const auto [slot, occupied] = item.target(member());
+        const bool equippable = member().exists() && !occupied;
+        paintCard(row, equippable ? SlotColors[slot] : tone::idle, equippable ? tone::border : tone::faintBorder);
+        write(row["itemName"], item.name.toUpper(), equippable ? tone::white : tone::soft);
+        write(row["itemCount"], format("x%d", item.count));
+        if (!member().exists())
+            write(row["itemType"], kindText(item), tone::dim);
+        else if (occupied)
+            write(row["itemType"], kindText(item) + " - SLOT OCUPADO", tone::warning);
+        else
+            write(row["itemType"], kindText(item) + " - DISPONIVEL", SlotColors[slot]);
+        showItem(row["itemSlot"], item.clientId);
+        row["equipButton"].setEnabled(equippable).onClick([this, id = item.id] { m_manager.sendHeldEquip(id); });
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Page> makeHeldPage(PokemonManager& manager, const Widget& view)
+{
+    return std::make_unique<HeldPage>(manager, view);
+}
+
+} // namespace velmo::manager

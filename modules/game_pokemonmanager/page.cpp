@@ -1,0 +1,62 @@
+#include "game_pokemonmanager/page.h"
+
+#include "engine/core/resources.h"
+#include "engine/ui/item_widget.h"
+#include "game_pokemonmanager/pokemonmanager.h"
+#include "gamelib/portrait.h"
+
+namespace velmo::manager {
+
+Page::Page(PokemonManager& manager, const Widget& view) : m_manager(manager), m_cache(manager.cache()), m_view(view) {}
+
+void Page::showPortrait(const Widget& picture, const QString& name) const
+{
+    picture.setImage(portraitPath(m_manager.resources(), name));
+}
+
+void Page::drawStrip(const QString& prefix, const std::function<void(const Widget&, const Pokemon&)>& finish) const
+{
+    m_view["strip"].fill("PMStripCard", m_cache.pokemon, [&](const Widget& card, const auto& entry) {
+        const Pokemon& one = entry.second;
+        m_manager.drawTeamCard(card.setId(prefix + QString::number(one.index)), one, one.index);
+        if (finish)
+            finish(card, one);
+    });
+}
+
+const Widget& write(const Widget& label, const FormatArg& text)
+{
+    return label.setText(text.text());
+}
+
+const Widget& write(const Widget& label, const FormatArg& text, Color color)
+{
+    return write(label, text).setColor(color);
+}
+
+const Widget& drawBar(const Widget& bar, double ratio, Color color)
+{
+    return bar.setRatio(ratio).set("fillColor", color);
+}
+
+void paintCard(const Widget& card, Color accent, Color border)
+{
+    card.set("accent", accent).setBorderColor(border);
+}
+
+void showItem(const Widget& view, int clientId)
+{
+    ItemWidget(view).setItemId(std::max(0, clientId)).setVisible(clientId > 0);
+}
+
+QString numbered(const QString& stem, int index)
+{
+    return stem + QString::number(index + 1);
+}
+
+QString managerImage(const QString& name)
+{
+    return picturePath("/modules/game_pokemonmanager/images", name);
+}
+
+} // namespace velmo::manager
