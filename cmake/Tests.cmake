@@ -29,7 +29,7 @@ set_tests_properties(Pixels PROPERTIES RUN_SERIAL ON ENVIRONMENT "${test_environ
 find_tests(steps "*_steps.cpp")
 add_library(velmo_module_steps OBJECT "${PROJECT_BINARY_DIR}/pch.cpp" ${steps})
 velmo_use_qt(velmo_module_steps)
-foreach(driver velmo-scenario velmo-stress)
+foreach(driver velmo-scenario velmo-stress velmo-bench)
   target_link_libraries(${driver} PRIVATE velmo_module_steps)
 endforeach()
 

@@ -6,16 +6,12 @@
 namespace velmo {
 namespace {
 
-constexpr QSize SheetSize{2048, 2048};
 constexpr size_t MaxOwnTextures = 256;
-constexpr QRectF Whole{0, 0, 1, 1};
-constexpr QRgb White = 0xffffffff;
 
 } // namespace
 
 MapRenderer::MapRenderer(const Shaders& shaders)
-    : m_gl(*QOpenGLContext::currentContext()->functions()), m_programs(shaders), m_sheet(SheetSize, GL_NEAREST),
-      m_atlas(SheetSize)
+    : m_gl(*QOpenGLContext::currentContext()->functions()), m_programs(shaders), m_sheet(Batcher::SheetSize, GL_NEAREST)
 {
     m_buffer.create();
     m_buffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
@@ -53,7 +49,7 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix)
         m_offscreen.reset();
         drawWorld(scene);
     }
-    drawQuads(scene.overlay);
+    m_batcher.draw(scene.overlay, m_viewport);
 
     for (const GLuint index : {Programs::PositionAttribute, Programs::TexCoordAttribute, Programs::ColorAttribute})
         m_gl.glDisableVertexAttribArray(index);
@@ -62,14 +58,13 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix)
 
 void MapRenderer::drawWorld(const Scene& scene)
 {
-    drawQuads(scene.world);
+    m_batcher.draw(scene.world, m_viewport);
     if (scene.light.isNull())
         return;
     if (!m_light || m_light->size() != scene.light.size())
         m_light.emplace(scene.light.size(), GL_LINEAR);
     m_light->write({}, scene.light);
-    add({m_light->id(), nullptr, Blend::Multiply}, scene.lightRect, Whole, White);
-    flush();
+    drawTexture(m_light->id(), nullptr, Blend::Multiply, scene.lightRect);
 }
 
 void MapRenderer::drawShadedWorld(const Scene& scene)
@@ -93,90 +88,48 @@ void MapRenderer::drawShadedWorld(const Scene& scene)
     m_matrix = toTarget;
     m_gl.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     m_gl.glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    add({m_offscreen->texture(), scene.shader, Blend::Replace}, m_viewport, Whole, White);
-    flush();
+    drawTexture(m_offscreen->texture(), scene.shader, Blend::Replace, m_viewport);
 }
 
-void MapRenderer::drawQuads(const Quads& quads)
+void MapRenderer::writeSheet(QPoint place, const QImage& image)
 {
-    for (const Quad& quad : quads) {
-        const QImage& image = quad.picture->image;
-        const Blend blend = quad.opaque ? Blend::Replace : Blend::Over;
-        if (const std::optional<QRect> place = quad.shader ? std::nullopt : placeInAtlas(image)) {
-            const QRectF source(QPointF(place->topLeft()) / SheetSize.width(),
-                                QSizeF(place->size()) / SheetSize.width());
-            add({m_sheet.id(), nullptr, blend}, quad.rect, source, quad.color);
-        } else {
-            add({ownTexture(image), quad.shader, blend}, quad.rect, Whole, quad.color);
-        }
-    }
-    flush();
+    m_sheet.write(place, image);
 }
 
-std::optional<QRect> MapRenderer::placeInAtlas(const QImage& image)
+void MapRenderer::draw(const Batcher::Material& material, std::span<const Vertex> vertices)
 {
-    if (image.width() > SheetSize.width() / 2 || image.height() > SheetSize.height() / 2)
-        return std::nullopt;
-    if (const std::optional<QRect> known = m_atlas.find(image))
-        return known;
-    std::optional<QRect> place = m_atlas.add(image);
-    if (!place) {
-        flush();
-        m_atlas.clear();
-        place = m_atlas.add(image);
-    }
-    m_sheet.write(place->topLeft(), image);
-    return place;
+    const QImage* image = material.image;
+    const Texture& texture =
+        image ? m_ownTextures.try_emplace(image->cacheKey(), *image, GL_NEAREST).first->second : m_sheet;
+    drawTriangles(texture.id(), material.shader, material.opaque ? Blend::Replace : Blend::Over, vertices);
 }
 
-GLuint MapRenderer::ownTexture(const QImage& image)
+void MapRenderer::drawTexture(GLuint texture, const Shader* shader, Blend blend, QRect rect)
 {
-    return m_ownTextures.try_emplace(image.cacheKey(), image, GL_NEAREST).first->second.id();
+    std::vector<Vertex> vertices;
+    addTriangles(vertices, rect, m_viewport);
+    drawTriangles(texture, shader, blend, vertices);
 }
 
-void MapRenderer::add(const State& state, QRect rect, QRectF source, QRgb color)
+void MapRenderer::drawTriangles(GLuint texture, const Shader* shader, Blend blend, std::span<const Vertex> vertices)
 {
-    const QRectF shown = rect & m_viewport;
-    if (shown.isEmpty())
+    QOpenGLShaderProgram* program = m_programs.bind(shader);
+    if (!program)
         return;
-    if (state != m_state) {
-        flush();
-        m_state = state;
-    }
-    const QRgb tint = qPremultiply(color);
-    const auto corner = [&](QPointF point) {
-        return Vertex{GLfloat(point.x()),
-                      GLfloat(point.y()),
-                      GLfloat(source.x() + source.width() * (point.x() - rect.x()) / rect.width()),
-                      GLfloat(source.y() + source.height() * (point.y() - rect.y()) / rect.height()),
-                      {GLubyte(qRed(tint)), GLubyte(qGreen(tint)), GLubyte(qBlue(tint)), GLubyte(qAlpha(tint))}};
-    };
-    const Vertex topRight = corner(shown.topRight());
-    const Vertex bottomLeft = corner(shown.bottomLeft());
-    m_vertices.insert(m_vertices.end(), {corner(shown.topLeft()), topRight, bottomLeft, bottomLeft, topRight,
-                                         corner(shown.bottomRight())});
-}
-
-void MapRenderer::flush()
-{
-    QOpenGLShaderProgram* program = m_vertices.empty() ? nullptr : m_programs.bind(m_state.shader);
-    if (program) {
-        program->setUniformValue("u_matrix", m_matrix);
-        program->setUniformValue("u_time", m_seconds);
-        program->setUniformValue("u_resolution", QSizeF(m_viewport.size()));
-        m_gl.glBindTexture(GL_TEXTURE_2D, m_state.texture);
-        if (m_state.blend == Blend::Replace)
-            m_gl.glDisable(GL_BLEND);
-        else
-            m_gl.glEnable(GL_BLEND);
-        if (m_state.blend == Blend::Multiply)
-            m_gl.glBlendFunc(GL_DST_COLOR, GL_ZERO);
-        else
-            m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        m_buffer.allocate(m_vertices.data(), int(m_vertices.size() * sizeof(Vertex)));
-        m_gl.glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
-    }
-    m_vertices.clear();
+    program->setUniformValue("u_matrix", m_matrix);
+    program->setUniformValue("u_time", m_seconds);
+    program->setUniformValue("u_resolution", QSizeF(m_viewport.size()));
+    m_gl.glBindTexture(GL_TEXTURE_2D, texture);
+    if (blend == Blend::Replace)
+        m_gl.glDisable(GL_BLEND);
+    else
+        m_gl.glEnable(GL_BLEND);
+    if (blend == Blend::Multiply)
+        m_gl.glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    else
+        m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_buffer.allocate(vertices.data(), int(vertices.size_bytes()));
+    m_gl.glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
 }
 
 } // namespace velmo

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/render/atlas.h"
+#include "engine/render/batcher.h"
 #include "engine/render/programs.h"
-#include "engine/render/scene.h"
 
 #include <QMatrix4x4>
 #include <QOpenGLBuffer>
@@ -11,8 +10,8 @@ class QOpenGLFramebufferObject;
 
 namespace velmo {
 
-/// Draws scenes with OpenGL, in as few calls as their order allows. It lives and dies with its context current.
-class MapRenderer {
+/// Draws scenes with OpenGL. It lives and dies with its context current.
+class MapRenderer final : private Batcher::Target {
 public:
     explicit MapRenderer(const Shaders& shaders);
     ~MapRenderer();
@@ -23,31 +22,18 @@ public:
 
 private:
     enum class Blend { Replace, Over, Multiply };
-    struct State {
-        GLuint texture = 0;
-        const Shader* shader = nullptr;
-        Blend blend = Blend::Over;
-
-        bool operator==(const State&) const = default;
-    };
-    struct Vertex {
-        GLfloat x, y, u, v;
-        std::array<GLubyte, 4> color;
-    };
 
     void drawWorld(const Scene& scene);
     void drawShadedWorld(const Scene& scene);
-    void drawQuads(const Quads& quads);
-    std::optional<QRect> placeInAtlas(const QImage& image);
-    GLuint ownTexture(const QImage& image);
-    void add(const State& state, QRect rect, QRectF source, QRgb color);
-    void flush();
+    void writeSheet(QPoint place, const QImage& image) override;
+    void draw(const Batcher::Material& material, std::span<const Vertex> vertices) override;
+    void drawTexture(GLuint texture, const Shader* shader, Blend blend, QRect rect);
+    void drawTriangles(GLuint texture, const Shader* shader, Blend blend, std::span<const Vertex> vertices);
 
     QOpenGLFunctions& m_gl;
     Programs m_programs;
     Texture m_sheet;
-    Atlas m_atlas;
-    /// For the pictures that a shader reads from edge to edge, and those too large for the sheet.
+    Batcher m_batcher{*this};
     std::unordered_map<qint64, Texture> m_ownTextures;
     std::optional<Texture> m_light;
     std::unique_ptr<QOpenGLFramebufferObject> m_offscreen;
@@ -56,8 +42,6 @@ private:
     QMatrix4x4 m_matrix;
     QRect m_viewport;
     float m_seconds = 0;
-    State m_state;
-    std::vector<Vertex> m_vertices;
 };
 
 } // namespace velmo

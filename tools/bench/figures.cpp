@@ -3,6 +3,7 @@
 #include "engine/client/client.h"
 #include "engine/core/application.h"
 #include "engine/core/translator.h"
+#include "engine/render/batcher.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/map_widget.h"
 #include "gamelib/chat_console.h"
@@ -19,22 +20,16 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <sys/resource.h>
 
 namespace velmo::bench {
 namespace {
 
 constexpr int Starts = 7;
+constexpr int Lists = 9;
 constexpr int ChatLines = 100;
 constexpr Millis WarmUp = 2s;
 constexpr Millis Sample = 3s;
-
-void print(const char* name, double value)
-{
-    std::printf("%s %.2f\n", name, value);
-    std::fflush(stdout);
-}
 
 /// The real client with empty settings, started as `velmo` does it.
 struct RunningClient {
@@ -63,6 +58,11 @@ public:
     void paint(QPainter* painter) override { painter->fillRect(boundingRect(), QGradient::DustyGrass); }
 };
 
+struct NoScreen final : Batcher::Target {
+    void writeSheet(QPoint, const QImage&) override {}
+    void draw(const Batcher::Material&, std::span<const Vertex>) override {}
+};
+
 double runTime(const QString& program, const QStringList& arguments = {})
 {
     QElapsedTimer timer;
@@ -72,18 +72,22 @@ double runTime(const QString& program, const QStringList& arguments = {})
     return millisSince(timer);
 }
 
-/// The modules' work before a frame, their layouts, and the making of the scene.
+/// The modules' work before a frame, their layouts, and the making of the scene and of its vertices.
 double logicTime(RunningClient& running)
 {
     const Crowd crowd(running.client, 200);
     const MapWidget map(running.client.service<GameScreen>()->getMapPanel());
     runFor(WarmUp);
     const FrameMeter meter(running.window());
+    NoScreen screen;
+    Batcher batcher(screen);
     std::vector<double> scenes;
     QObject::connect(&running.window(), &QQuickWindow::afterAnimating, &meter, [&] {
         QElapsedTimer timer;
         timer.start();
-        map.scene();
+        const Scene scene = map.scene();
+        batcher.draw(scene.world, scene.viewport);
+        batcher.draw(scene.overlay, scene.viewport);
         scenes.push_back(millisSince(timer));
     });
     runFor(Sample);
@@ -104,6 +108,27 @@ double chatLineTime(Client& client)
         panel.layOut();
         if (line >= ChatLines)
             times.push_back(millisSince(timer));
+    }
+    return median(times);
+}
+
+/// Making a list as high as the largest window, filling it and laying it out.
+double longListTime(Ui& ui)
+{
+    std::vector<double> times;
+    for (int run = 0; run < Lists; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QStringList names;
+        for (int row = 0; row < 1000; ++row)
+            names << format("Charizard %d de Marina, lote %d", row, run);
+        const Widget list = ui.root().add("ChoiceList").setSize({400, 590});
+        list.setRows(names, [](const Widget& row, const QString& name) {
+            row.setText(name).setImage("/images/ui/information");
+        });
+        list.layOut();
+        times.push_back(millisSince(timer));
+        list.destroy();
     }
     return median(times);
 }
@@ -177,6 +202,7 @@ void measureGame()
     print("frame_logic_ms", logicTime(running));
     measureFrames(running);
     print("chat_line_ms", chatLineTime(running.client));
+    print("list_1000_ms", longListTime(running.client.ui()));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     print("peak_mib", double(usage.ru_maxrss) / 1024);

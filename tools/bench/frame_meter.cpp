@@ -1,9 +1,19 @@
 #include "tools/bench/frame_meter.h"
 
+#include "engine/core/format.h"
+
 #include <QEventLoop>
 #include <QQuickWindow>
 
+#include <cstdio>
+
 namespace velmo::bench {
+
+void print(const char* name, double value, const QString& remark)
+{
+    std::puts(qUtf8Printable(format("%s %.2f %s", name, value, remark).trimmed()));
+    std::fflush(stdout);
+}
 
 double median(std::vector<double> values)
 {

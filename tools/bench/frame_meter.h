@@ -8,6 +8,8 @@ class QQuickWindow;
 
 namespace velmo::bench {
 
+/// Prints a `name value` line; the remark follows the value.
+void print(const char* name, double value, const QString& remark = {});
 double median(std::vector<double> values);
 double millisSince(const QElapsedTimer& timer);
 void runFor(Millis duration);

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "init/start_up.h"
 #include "tools/bench/figures.h"
+#include "tools/bench/windows.h"
 
 #include <QGuiApplication>
 
@@ -12,10 +13,18 @@ int main(int argc, char** argv)
     log::setConsoleLevel(log::Level::Error);
     const QGuiApplication application(argc, argv);
     try {
-        if (QGuiApplication::arguments().contains(bench::StartOnlyOption))
+        const QStringList arguments = QGuiApplication::arguments().mid(1);
+        const auto wanted = [&](const char* group) { return arguments.isEmpty() || arguments.contains(group); };
+        if (arguments.contains(bench::StartOnlyOption))
             bench::startOnly();
-        bench::measureStart();
-        bench::measureGame();
+        if (arguments.size() == 3 && arguments[0] == bench::PlayOption)
+            bench::playScenario(arguments[1], arguments[2].toInt());
+        if (wanted("start"))
+            bench::measureStart();
+        if (wanted("game"))
+            bench::measureGame();
+        if (wanted("windows"))
+            bench::measureWindows();
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& error) {
         log::fatal("%s", error.what());

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/atlas.h"
+#include "engine/render/scene.h"
+
+#include <array>
+#include <span>
+
+namespace velmo {
+
+struct Vertex {
+    float x, y, u, v;
+    std::array<quint8, 4> color;
+};
+
+/// Appends the two triangles of as much of `rect` as lies in `viewport`. `source` is in parts of the texture.
+void addTriangles(std::vector<Vertex>& vertices, QRect rect, QRect viewport, QRectF source = {0, 0, 1, 1},
+                  QRgb color = 0xffffffff);
+
+/// Turns quads into as few runs of triangles as their order allows. It needs no OpenGL.
+class Batcher {
+public:
+    static constexpr QSize SheetSize{2048, 2048};
+
+    /// What all the triangles of a run share.
+    struct Material {
+        /// Null for the sheet. A picture stands alone when it is too large, or a shader reads it from edge to edge.
+        const QImage* image = nullptr;
+        const Shader* shader = nullptr;
+        bool opaque = false;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    class Target {
+    public:
+        virtual void writeSheet(QPoint place, const QImage& image) = 0;
+        virtual void draw(const Material& material, std::span<const Vertex> vertices) = 0;
+
+    protected:
+        ~Target() = default;
+    };
+
+    explicit Batcher(Target& target) : m_target(target) {}
+
+    void draw(const Quads& quads, QRect viewport);
+
+private:
+    std::optional<QRect> placeOnSheet(const QImage& image);
+    void flush();
+
+    Target& m_target;
+    Atlas m_atlas{SheetSize};
+    Material m_material;
+    std::vector<Vertex> m_vertices;
+};
+
+} // namespace velmo
