@@ -13,6 +13,16 @@
 namespace velmo {
 namespace {
 
+/// Not linked, because it brings some forty other libraries, which would all be loaded before the first window.
+QLibrary& mixerLibrary()
+{
+    static QLibrary library("SDL2_mixer-2.0", 0);
+    return library;
+}
+
+/// A function of the mixer or of SDL, once the library is loaded.
+#define MIXER(function) reinterpret_cast<decltype(&function)>(mixerLibrary().resolve(#function))
+
 int toMillis(Audio::Fade fade)
 {
     return static_cast<int>(std::chrono::milliseconds(fade).count());
@@ -36,31 +46,31 @@ public:
     static std::unique_ptr<Device> open()
     {
         silenceAlsa();
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0 ? std::make_unique<Device>() : nullptr;
+        MIXER(SDL_SetHint)(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return MIXER(Mix_OpenAudio)(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0 ? std::make_unique<Device>() : nullptr;
     }
 
     ~Device()
     {
         halt();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_Quit();
+        MIXER(Mix_CloseAudio)();
+        MIXER(Mix_Quit)();
+        MIXER(SDL_Quit)();
     }
 
     bool play(const QByteArray& ogg, Fade fadeIn)
     {
         halt();
         m_bytes = ogg;
-        m_music = Mix_LoadMUS_RW(SDL_RWFromConstMem(m_bytes.constData(), int(m_bytes.size())), SDL_TRUE);
-        return m_music && Mix_FadeInMusic(m_music, -1, toMillis(fadeIn)) == 0;
+        m_music = MIXER(Mix_LoadMUS_RW)(MIXER(SDL_RWFromConstMem)(m_bytes.constData(), int(m_bytes.size())), SDL_TRUE);
+        return m_music && MIXER(Mix_FadeInMusic)(m_music, -1, toMillis(fadeIn)) == 0;
     }
 
     /// Freeing a track that is fading out would wait for the fade.
     void halt()
     {
-        Mix_HaltMusic();
-        Mix_FreeMusic(std::exchange(m_music, nullptr));
+        MIXER(Mix_HaltMusic)();
+        MIXER(Mix_FreeMusic)(std::exchange(m_music, nullptr));
     }
 
 private:
@@ -95,11 +105,11 @@ void Audio::play(Fade fadeIn)
 {
     if (m_track.isEmpty() || !isAudible() || m_output == Output::None)
         return;
-    if (!m_device)
+    if (!m_device && mixerLibrary().load())
         m_device = Device::open();
     if (!m_device) {
         m_output = Output::None;
-        return complain(SDL_GetError());
+        return complain(mixerLibrary().isLoaded() ? MIXER(SDL_GetError)() : mixerLibrary().errorString());
     }
     preload(m_track);
     setGain(m_gain);
@@ -111,7 +121,7 @@ void Audio::stop(Fade fadeOut)
 {
     m_track.clear();
     if (m_device && fadeOut > Fade::zero())
-        Mix_FadeOutMusic(toMillis(fadeOut));
+        MIXER(Mix_FadeOutMusic)(toMillis(fadeOut));
     else if (m_device)
         m_device->halt();
 }
@@ -140,7 +150,7 @@ void Audio::setGain(double gain)
 {
     m_gain = std::clamp(gain, 0.0, 1.0);
     if (m_device)
-        Mix_VolumeMusic(qRound(m_gain * MIX_MAX_VOLUME));
+        MIXER(Mix_VolumeMusic)(qRound(m_gain * MIX_MAX_VOLUME));
 }
 
 void Audio::complain(const QString& reason)

@@ -44,8 +44,8 @@ void Programs::compile(Program& target, const Shader& shader) const
     program.bind();
     program.setUniformValue("u_texture1", 1);
     program.setUniformValue("u_texture2", 2);
-    for (const QImage& image : shader.textures)
-        target.textures.emplace_back(image, GL_LINEAR, GL_REPEAT);
+    for (const QString& file : shader.textures)
+        target.textures.emplace_back(QImage(file), GL_LINEAR, GL_REPEAT);
 }
 
 } // namespace velmo

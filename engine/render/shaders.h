@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QImage>
-#include <QString>
+#include <QStringList>
 
 #include <unordered_map>
 
@@ -16,8 +15,8 @@ struct Shader {
     QByteArray source;
     /// It gets the picture in the middle of a larger, clear frame, and so can draw around it.
     bool framed = false;
-    /// Up to two; they repeat, and are read as `u_texture1` and `u_texture2`.
-    std::vector<QImage> textures;
+    /// The files of up to two pictures; they repeat, and are read as `u_texture1` and `u_texture2`.
+    QStringList textures;
 };
 
 /// The shaders by name. Each is compiled when it is first drawn with; one that fails is logged, and the

@@ -34,6 +34,9 @@ Layouts::Layouts(Ui& ui) : m_ui(ui)
 {
     m_engine.rootContext()->setContextObject(this);
     m_engine.addImageProvider(TintedPictures::Name, new TintedPictures);
+    // Qt's loader has a thread of its own, and so reads its plugins while the window loads the graphics driver.
+    auto* imports = new QQmlComponent(&m_engine, &m_engine);
+    imports->loadUrl(urlOf(ui.services().resources.resolve("/data/imports.qml")), QQmlComponent::Asynchronous);
 }
 
 Layouts::~Layouts() = default;

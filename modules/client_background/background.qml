@@ -9,6 +9,7 @@ Item {
         anchors.fill: parent
         source: pictureUrl("/client_background/images/background")
         fillMode: Image.PreserveAspectCrop
+        asynchronous: true
     }
 
     Label {

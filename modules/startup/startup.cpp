@@ -59,7 +59,8 @@ void Startup::restoreWindow()
             window.setWindowStates(Qt::WindowMaximized);
     }
     window.setTitle(Application::name);
-    window.setIcon(QIcon(resources().resolvePicture("/images/clienticon")));
+    // Given the file's name, QIcon would load every image plugin to find its format.
+    window.setIcon(QPixmap::fromImage(QImage(resources().resolvePicture("/images/clienticon"), "png")));
 
     // A window manager resizes first and reports the maximised state after, so the size is read a moment later.
     const Action track = scope().coalesce([this] { trackGeometry(); }, 200ms);
