@@ -30,6 +30,7 @@ Rectangle {
     radius: Theme.radius
     color: Theme.glass
     border.color: Theme.line
+    layer.enabled: cachePanels
     Ui.solid: true
     Ui.content: body
 

@@ -34,7 +34,8 @@ Rectangle {
         }
 
         Rectangle {
-            readonly property Item next: column.children[root.dropIndex] ?? null
+            readonly property var windows: Array.from(column.children).filter(one => !(one instanceof ShaderEffectSource))
+            readonly property Item next: windows[root.dropIndex] ?? null
 
             x: column.x
             y: column.y - 3 + (next ? next.y : column.height + column.spacing)

@@ -3,15 +3,18 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/translator.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/palette.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/ui/tinted_pictures.h"
 #include "engine/ui/ui.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScreen>
 
 namespace velmo {
 namespace {
@@ -99,6 +102,13 @@ QVariantMap Layouts::colors()
             {"failure", palette::failure.toQColor()}, {"text", palette::text.toQColor()},
             {"quiet", palette::quiet.toQColor()},     {"hint", palette::hint.toQColor()},
             {"line", palette::line.toQColor()}};
+}
+
+bool Layouts::cachePanels() const
+{
+    // At a fractional scale a layer's pixels would not meet the screen's.
+    const auto isWhole = [](const QScreen* screen) { return std::fmod(screen->devicePixelRatio(), 1) == 0; };
+    return m_ui.graphics().isAccelerated() && std::ranges::all_of(QGuiApplication::screens(), isWhole);
 }
 
 QUrl Layouts::pictureUrl(const QString& path) const

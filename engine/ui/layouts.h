@@ -15,6 +15,7 @@ namespace velmo {
 class Layouts : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
+    Q_PROPERTY(bool cachePanels READ cachePanels CONSTANT)
     Q_PROPERTY(int pictureGeneration MEMBER m_generation NOTIFY cacheCleared)
 
 public:
@@ -31,6 +32,8 @@ public:
     QQmlComponent* component(const QString& path);
 
     static QVariantMap colors();
+    /// For `layer.enabled` of what stays over the map, which would otherwise be drawn piece by piece in every frame.
+    bool cachePanels() const;
     /// The address of the picture at a resource path; empty when there is none.
     Q_INVOKABLE QUrl pictureUrl(const QString& path) const;
     Q_INVOKABLE QUrl tintedUrl(const QString& path, const QColor& color) const;

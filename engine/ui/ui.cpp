@@ -97,6 +97,9 @@ struct Ui::Parts {
           mouse(ui), miniWindows(ui)
     {}
 
+    /// Not by its child items: an item with a layer takes the one that shows the layer with it.
+    void emptyGraveyard() { qDeleteAll(QObjectList(graveyard.children())); }
+
     Layouts layouts;
     Window window;
     Graphics graphics;
@@ -137,7 +140,7 @@ Ui::~Ui()
     mouse().cancel();
     overlay().clear();
     root().clear();
-    qDeleteAll(m_parts->graveyard.childItems());
+    m_parts->emptyGraveyard();
     // The software backend frees the textures of its pictures only in a frame.
     if (!graphics().isAccelerated()) {
         m_parts->window.releaseResources();
@@ -215,7 +218,7 @@ bool Ui::importTheme(const QString& path)
 void Ui::clearCaches()
 {
     // Only layouts that no widget uses any more can be forgotten.
-    qDeleteAll(m_parts->graveyard.childItems());
+    m_parts->emptyGraveyard();
     m_services.resources.clearCache();
     m_parts->layouts.clearCache();
 }

@@ -14,6 +14,14 @@ QQuickItem* contentOf(const Widget& widget)
     return state && state->content ? state->content.data() : widget.item();
 }
 
+/// Without those that Qt puts beside the items that have a layer, to show it.
+QList<QQuickItem*> ownChildren(const QQuickItem& holder)
+{
+    QList<QQuickItem*> children = holder.childItems();
+    children.removeIf([](const QQuickItem* child) { return child->inherits("QQuickShaderEffectSource"); });
+    return children;
+}
+
 class Ownership : public Link {
 public:
     explicit Ownership(const Widget& widget) : Link([widget] { widget.destroy(); }), m_widget(widget) {}
@@ -90,7 +98,7 @@ Widget Widget::parent() const
 std::vector<Widget> Widget::children() const
 {
     std::vector<Widget> children;
-    for (QQuickItem* child : *this ? contentOf(*this)->childItems() : QList<QQuickItem*>())
+    for (QQuickItem* child : *this ? ownChildren(*contentOf(*this)) : QList<QQuickItem*>())
         children.emplace_back(child);
     return children;
 }
@@ -122,7 +130,7 @@ Widget::Self Widget::setParent(const Widget& parent, int index) const
     item()->setParentItem(holder);
     item()->setParent(holder);
     raise();
-    const auto siblings = holder->childItems();
+    const auto siblings = ownChildren(*holder);
     if (index >= 0 && index < siblings.size() - 1)
         item()->stackBefore(siblings[index]);
     return *this;

@@ -32,6 +32,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
         visible: false
+        layer.enabled: cachePanels
         Component.onCompleted: Ui.shown = false
     }
 

@@ -16,6 +16,7 @@ Rectangle {
     radius: Theme.radius
     color: Theme.alpha(Theme.window, 0.84)
     border.color: Theme.line
+    layer.enabled: cachePanels
     Ui.solid: true
     Ui.focusable: true
 

@@ -2,6 +2,7 @@ import QtQuick
 import Velmo
 
 // A small panel over the map. The player moves it by a `DragHandle` inside it.
+// Nothing is drawn beyond its edges.
 Rectangle {
     // It has become a phone icon, and draws nothing itself.
     property bool bare: false
@@ -11,5 +12,6 @@ Rectangle {
     color: bare ? "transparent" : plate
     border.color: Theme.line
     border.width: bare ? 0 : 1
+    layer.enabled: cachePanels
     Ui.solid: true
 }
