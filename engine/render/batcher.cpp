@@ -30,9 +30,9 @@ void Batcher::draw(const Quads& quads, QRect viewport)
             flush();
             m_material = material;
         }
-        const QRectF source = place ? QRectF(QPointF(place->topLeft()) / SheetSize.width(),
-                                             QSizeF(place->size()) / SheetSize.width())
-                                    : QRectF(0, 0, 1, 1);
+        const QRectF source =
+            place ? QRectF(QPointF(place->topLeft()) / SheetSize.width(), QSizeF(place->size()) / SheetSize.width())
+                  : QRectF(0, 0, 1, 1);
         addTriangles(m_vertices, quad.rect, viewport, source, quad.color);
     }
     flush();
