@@ -138,6 +138,8 @@ void Hud::keepPlayerInSight()
 
 void Hud::verJanelas()
 {
+    // The moves come only with the first released Pokémon, which may be long after the last layout pass.
+    placeBars();
     m_drawer.refresh();
     m_windows.check();
     if (m_windows.isHudAside())
