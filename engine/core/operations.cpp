@@ -26,6 +26,10 @@ void* addressAs(QMetaType type, QVariant& value)
 
 std::optional<QVariant> callOperation(QObject& object, const QString& name, const QVariantList& args)
 {
+    if (name.contains(u'.')) {
+        auto* part = object.property(qPrintable(name.section(u'.', 0, 0))).value<QObject*>();
+        return part ? callOperation(*part, name.section(u'.', 1), args) : std::nullopt;
+    }
     const QMetaObject* type = object.metaObject();
     for (int index = QObject::staticMetaObject.methodCount(); index < type->methodCount(); ++index) {
         const QMetaMethod method = type->method(index);

@@ -8,27 +8,29 @@ namespace velmo::entergame {
 class EnterGame;
 
 /// The characters of the account, and the way into the world of one of them.
-class CharacterList {
+class CharacterList : public QObject {
+    Q_OBJECT
+
 public:
     explicit CharacterList(EnterGame& module);
     void terminate();
 
     /// Builds the window, hidden.
     void create(std::vector<CharacterRecord> characters, const AccountRecord& account);
-    void destroy();
-    void show();
+    Q_INVOKABLE void destroy();
+    Q_INVOKABLE void show();
     /// With `showLogin`, the login window comes back unless a game is running.
-    void hide(bool showLogin = false);
+    Q_INVOKABLE void hide(bool showLogin = false);
     /// Shows it unless it is empty.
-    void showAgain();
-    bool isVisible() const { return m_window.isVisible(); }
+    Q_INVOKABLE void showAgain();
+    Q_INVOKABLE bool isVisible() const { return m_window.isVisible(); }
     /// In the login queue.
     bool isWaiting() const { return m_queue.isOpen(); }
 
     /// Enters the world with the chosen character, leaving a running game first.
-    void doLogin();
-    void destroyLoadBox() { m_loadBox.destroy(); }
-    void cancelWait();
+    Q_INVOKABLE void doLogin();
+    Q_INVOKABLE void destroyLoadBox() { m_loadBox.destroy(); }
+    Q_INVOKABLE void cancelWait();
 
 private:
     void listen();

@@ -9,6 +9,7 @@ namespace velmo::entergame {
 /// The login window and the way from it to the character list.
 class EnterGame : public Module {
     Q_OBJECT
+    Q_PROPERTY(QObject* CharacterList READ characterList CONSTANT)
 
 public:
     using Module::Module;
@@ -16,7 +17,7 @@ public:
     void init() override;
     void terminate() override;
 
-    CharacterList& characterList() { return *m_characterList; }
+    CharacterList* characterList() { return &*m_characterList; }
 
     /// Shows the window, and logs in by itself when the player has asked for that.
     Q_INVOKABLE void firstShow();
@@ -41,6 +42,8 @@ public:
     Q_INVOKABLE QString getSiteUrl() const;
     Q_INVOKABLE void openSite(const QString& page = {});
 
+    Q_INVOKABLE void layoutCelular() { m_form->layoutCelular(); }
+    Q_INVOKABLE void layoutCelularEmPe() { m_form->layoutCelularEmPe(); }
     Q_INVOKABLE void displayMotd();
     Q_INVOKABLE void disableMotd() { m_motdButton.hide(); }
 

@@ -6,13 +6,15 @@
 namespace velmo::serverlist {
 
 /// The modal dialog that adds a server to the list.
-class AddServer {
+class AddServer : public QObject {
+    Q_OBJECT
+
 public:
     AddServer(Module& module, entergame::KnownServers& servers) : m_module(module), m_servers(servers) {}
 
-    void show();
-    void hide();
-    void add();
+    Q_INVOKABLE void show();
+    Q_INVOKABLE void hide();
+    Q_INVOKABLE void add();
 
 private:
     void lockInput();

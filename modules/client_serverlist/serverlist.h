@@ -8,12 +8,17 @@ namespace velmo::serverlist {
 /// Every server that the player has logged into, with its remembered account.
 class ServerList : public Module, public entergame::KnownServers {
     Q_OBJECT
+    Q_PROPERTY(QObject* AddServer READ addServer CONSTANT)
 
 public:
     using Module::Module;
 
     void init() override;
 
+    AddServer* addServer() { return &m_addServer; }
+
+    /// Fills the window from the settings.
+    Q_INVOKABLE void load();
     Q_INVOKABLE QString add(const QString& host, const QString& port, int protocol) override;
     Q_INVOKABLE void setServerAccount(const QString& host, const QString& account) override;
     Q_INVOKABLE void setServerPassword(const QString& host, const QString& password) override;
@@ -28,8 +33,6 @@ public:
 
 private:
     void wire(const Widget& window);
-    /// Fills the window from the settings.
-    void load();
     QStringList hosts() const;
     QJsonObject entry(const QString& host) const;
     void setField(const QString& host, const QString& field, const QString& value);

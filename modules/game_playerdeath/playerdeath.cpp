@@ -61,7 +61,7 @@ void PlayerDeath::openWindow(int deathType, int penalty)
 
     const Action enterAgain = [this] {
         reset();
-        module<entergame::EnterGame>().characterList().doLogin();
+        module<entergame::EnterGame>().characterList()->doLogin();
     };
     const Action logOut = [this] {
         reset();
