@@ -20,6 +20,11 @@ HotkeyList functionKeys()
     return keys;
 }
 
+HotkeySetting settingOf(const QVariantMap& record)
+{
+    return HotkeySetting::read(QJsonObject::fromVariantMap(record));
+}
+
 } // namespace
 
 void Hotkeys::init()
@@ -32,7 +37,6 @@ void Hotkeys::init()
     scope().onGameEnd([this] {
         unload();
         hide();
-        onHotkeysChanged.raise();
     });
 }
 
@@ -46,7 +50,7 @@ SettingKey Hotkeys::storedKey() const
     return key;
 }
 
-void Hotkeys::unload()
+void Hotkeys::clear()
 {
     m_bindings.clear();
     m_working.clear();
@@ -54,15 +58,21 @@ void Hotkeys::unload()
     m_window.select({});
 }
 
+void Hotkeys::unload()
+{
+    clear();
+    onHotkeysChanged.raise();
+}
+
 void Hotkeys::load(bool forceDefaults)
 {
-    unload();
+    clear();
     const QJsonObject stored = forceDefaults ? QJsonObject() : settings().node(storedKey());
     for (auto entry = stored.begin(); entry != stored.end(); ++entry)
         edit(entry.key(), HotkeySetting::read(entry.value().toObject()));
     m_stored = m_working;
     if (m_working.empty()) {
-        for (const auto& [combo, setting] : m_defaults.value_or(functionKeys()))
+        for (const auto& [combo, setting] : m_defaults.empty() ? functionKeys() : m_defaults)
             edit(combo, setting);
     }
     m_window.draw();
@@ -94,7 +104,7 @@ void Hotkeys::edit(const QString& combo, const HotkeySetting& setting)
 {
     if (!combo.isEmpty() && m_working.insert_or_assign(combo, setting).second)
         m_bindings[combo] = ui().keys().bind(
-            combo, [this, combo] { runHotkey(combo); }, {}, KeyPhase::Press);
+            combo, [this, combo] { doKeyCombo(combo); }, {}, KeyPhase::Press);
 }
 
 void Hotkeys::remove(const QString& combo)
@@ -113,7 +123,39 @@ void Hotkeys::setHotkey(const QString& combo, const HotkeySetting& setting)
     save();
 }
 
-void Hotkeys::runHotkey(const QString& combo)
+void Hotkeys::setHotkey(const QString& combo, const QVariantMap& record)
+{
+    setHotkey(combo, settingOf(record));
+}
+
+void Hotkeys::addKeyCombo(const QString& combo, const QVariantMap& record, bool focus)
+{
+    if (combo.isEmpty())
+        return;
+    if (!m_working.contains(combo))
+        edit(combo, settingOf(record));
+    focus ? m_window.select(combo) : m_window.draw();
+}
+
+QVariantList Hotkeys::getHotkeyList() const
+{
+    QVariantList records;
+    for (const auto& [combo, setting] : m_working) {
+        QVariantMap record = setting.write().toVariantMap();
+        record["combo"] = combo;
+        records << record;
+    }
+    return records;
+}
+
+void Hotkeys::setDefaultComboKeys(const QVariantMap& records)
+{
+    m_defaults.clear();
+    for (const auto& [combo, record] : records.asKeyValueRange())
+        m_defaults[combo] = settingOf(record.toMap());
+}
+
+void Hotkeys::doKeyCombo(const QString& combo)
 {
     const Millis now = scheduler().now();
     const Millis delay(module<options::Options>().number("hotkeyDelay"));

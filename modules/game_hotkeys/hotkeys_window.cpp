@@ -49,10 +49,7 @@ void HotkeysWindow::wire(const Widget& window)
     window["okButton"].onClick(ok);
     window["cancelButton"].onClick(cancel);
     window["addHotkeyButton"].onClick([this] { addHotkey(); });
-    window["removeHotkeyButton"].onClick([this] {
-        m_hotkeys.remove(m_current);
-        select({});
-    });
+    window["removeHotkeyButton"].onClick([this] { removeHotkey(); });
 
     const Widget list = window["currentHotkeys"].onChoice([this](int row) { selectRow(row); });
     // A focused field keeps the arrow keys from its parents.
@@ -79,7 +76,7 @@ void HotkeysWindow::wireForm(const Widget& window)
     window["sendAutomatically"].onToggle(
         [this](bool on) { change([on](HotkeySetting& setting) { setting.autoSend = on; }); });
     window["selectObjectButton"].onClick([this] { startChooseItem(); });
-    window["clearObjectButton"].onClick([this] { change([](HotkeySetting& setting) { setting = {}; }); });
+    window["clearObjectButton"].onClick([this] { clearObject(); });
     for (const char* id : UseButtons)
         m_useTypes.add(window[id]);
     m_useTypes.onSelect(
@@ -100,7 +97,7 @@ void HotkeysWindow::hide()
 
 const HotkeySetting* HotkeysWindow::current() const
 {
-    const HotkeyList& list = m_hotkeys.getHotkeyList();
+    const HotkeyList& list = m_hotkeys.list();
     return list.contains(m_current) ? &list.at(m_current) : nullptr;
 }
 
@@ -116,7 +113,7 @@ void HotkeysWindow::change(const std::function<void(HotkeySetting&)>& edit)
 
 void HotkeysWindow::selectRow(int row)
 {
-    const HotkeyList& list = m_hotkeys.getHotkeyList();
+    const HotkeyList& list = m_hotkeys.list();
     if (row >= 0 && row < std::ssize(list))
         select(std::next(list.begin(), row)->first);
 }
@@ -143,7 +140,7 @@ void HotkeysWindow::drawList()
 {
     std::vector<Caption> captions;
     int currentRow = -1;
-    for (const auto& [combo, setting] : m_hotkeys.getHotkeyList()) {
+    for (const auto& [combo, setting] : m_hotkeys.list()) {
         if (combo == m_current)
             currentRow = int(captions.size());
         captions.push_back(captionOf(m_hotkeys, combo, setting));
@@ -179,6 +176,17 @@ void HotkeysWindow::drawForm()
     m_useTypes.select(aims && setting.useType != UseType::OnSummon ? int(setting.useType) - 1 : -1);
 }
 
+void HotkeysWindow::removeHotkey()
+{
+    m_hotkeys.remove(m_current);
+    select({});
+}
+
+void HotkeysWindow::clearObject()
+{
+    change([](HotkeySetting& setting) { setting = {}; });
+}
+
 void HotkeysWindow::addHotkey()
 {
     closeAssignDialog();
@@ -187,11 +195,9 @@ void HotkeysWindow::addHotkey()
         m_assignDialog["comboPreview"].setText(
             m_hotkeys.tr("Current hotkey to add: %s", combo.isEmpty() ? "-" : combo));
         m_assignDialog["addButton"].setEnabled(!combo.isEmpty()).onClick([this, combo] {
-            if (!m_hotkeys.getHotkeyList().contains(combo))
-                m_hotkeys.edit(combo, {});
             closeAssignDialog();
             m_window.show();
-            select(combo);
+            m_hotkeys.addKeyCombo(combo, {}, true);
         });
     };
     offer({});

@@ -22,6 +22,11 @@ public:
     void select(const QString& combo);
     void draw();
 
+    void addHotkey();
+    void removeHotkey();
+    void startChooseItem();
+    void clearObject();
+
 private:
     void wire(const Widget& window);
     void wireForm(const Widget& window);
@@ -32,9 +37,7 @@ private:
     const HotkeySetting* current() const;
     void change(const std::function<void(HotkeySetting&)>& edit);
 
-    void addHotkey();
     void closeAssignDialog();
-    void startChooseItem();
     ItemPtr itemAt(const MouseEvent& event) const;
 
     Hotkeys& m_hotkeys;

@@ -67,7 +67,7 @@ hotkeys::Hotkeys& Hotbar::keys() const
 
 Hotbar::Setting Hotbar::settingOf(const QString& combo) const
 {
-    const hotkeys::HotkeyList& list = keys().getHotkeyList();
+    const hotkeys::HotkeyList& list = keys().list();
     return list.contains(combo) ? list.at(combo) : Setting();
 }
 
@@ -111,7 +111,7 @@ void Hotbar::createBar()
     });
     for (const char* side : {"width", "height"})
         gameScope().own(root.watch(side, [this] { placeBar(); }));
-    m_bar.onChange("width", [this] { placeBar(); });
+    m_bar.onChange("width", [this] { placeBar(); }).onChange("height", [this] { placeBar(); });
 }
 
 void Hotbar::storeOptions()
@@ -130,7 +130,9 @@ void Hotbar::setHidden(bool hidden)
 void Hotbar::placeBar()
 {
     const QSize room = m_bar.parent().size() - m_bar.size();
-    m_bar.placeInsideParent(m_options.position.value_or(QPoint(room.width() / 2, room.height() - BottomGap)));
+    const QPoint place = m_options.position.value_or(QPoint(room.width() / 2, room.height() - BottomGap));
+    // Under the top bar its handle could not be reached.
+    m_bar.placeInsideParent({place.x(), std::max(place.y(), m_bar.get("topInset").toInt())});
 }
 
 void Hotbar::rebuild()
@@ -138,7 +140,7 @@ void Hotbar::rebuild()
     if (!m_bar)
         return;
     std::vector<QString> combos;
-    for (const auto& [combo, setting] : keys().getHotkeyList()) {
+    for (const auto& [combo, setting] : keys().list()) {
         if (combos.size() < MaxSlots && (m_options.showAll || !setting.isEmpty()))
             combos.push_back(combo);
     }
@@ -209,7 +211,7 @@ void Hotbar::openMenu(QPoint position, const QString& combo)
         }
     }
     if (!setting.isEmpty())
-        menu.addSeparator().addOption("Limpar " + combo, [this, combo] { keys().setHotkey(combo, {}); });
+        menu.addSeparator().addOption("Limpar " + combo, [this, combo] { keys().setHotkey(combo, Setting()); });
 
     const auto addSwitch = [&](bool& option, const char* whileOn, const char* whileOff) {
         menu.addOption(option ? whileOn : whileOff, [this, &option] {
