@@ -12,6 +12,14 @@
 VELMO_MODULE(game_interface, velmo::screen::GameInterface)
 
 namespace velmo::screen {
+namespace {
+
+bool isDirection(int number)
+{
+    return number >= 0 && number < int(Direction::Invalid);
+}
+
+} // namespace
 
 void GameInterface::init()
 {
@@ -96,6 +104,23 @@ void GameInterface::bindKeys()
         toggleOrder();
         return true;
     });
+}
+
+void GameInterface::bindWalkKey(const QString& key, int direction)
+{
+    if (isDirection(direction))
+        m_walkKeys.bindWalkKey(key, Direction(direction));
+}
+
+void GameInterface::changeWalkDir(int direction, bool pop)
+{
+    if (isDirection(direction))
+        m_walkKeys.changeWalkDir(Direction(direction), pop);
+}
+
+bool GameInterface::smartWalk(int direction)
+{
+    return isDirection(direction) && m_walkKeys.smartWalk(Direction(direction));
 }
 
 void GameInterface::openBag()

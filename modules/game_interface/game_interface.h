@@ -48,6 +48,13 @@ public:
     Q_INVOKABLE bool forceExit() { return m_logout.forceExit(); }
 
     WalkKeys& walkKeys() { return m_walkKeys; }
+    /// Those of `walkKeys`, with a direction by its number. A number that is no direction does nothing.
+    Q_INVOKABLE void bindWalkKey(const QString& key, int direction);
+    Q_INVOKABLE void unbindWalkKey(const QString& key) { m_walkKeys.unbindWalkKey(key); }
+    Q_INVOKABLE void changeWalkDir(int direction, bool pop = false);
+    Q_INVOKABLE bool smartWalk(int direction);
+    Q_INVOKABLE void stopSmartWalk() { m_walkKeys.stopSmartWalk(); }
+
     TargetPicker& picker() { return m_picker; }
 
     /// Each uses the item of one inventory slot on what is clicked next.

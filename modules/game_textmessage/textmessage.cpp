@@ -34,7 +34,7 @@ void TextMessage::displayMessage(MessageMode mode, const QString& text)
 
     if (style.screenTarget) {
         const Widget label = m_panel[style.screenTarget].setText(text).setColor(style.color).show();
-        m_hideTimers[style.screenTarget] = scope().after(calculateVisibleTime(text), [label] { label.hide(); });
+        m_hideTimers[style.screenTarget] = scope().after(Millis(calculateVisibleTime(text)), [label] { label.hide(); });
     }
 }
 

@@ -14,6 +14,7 @@ public:
     void init() override;
 
     void displayMessage(MessageMode mode, const QString& text);
+    Q_INVOKABLE void displayMessage(int mode, const QString& text) { displayMessage(MessageMode(mode), text); }
     Q_INVOKABLE void displayFailureMessage(const QString& text) { displayMessage(MessageMode::Failure, text); }
     Q_INVOKABLE void displayStatusMessage(const QString& text) { displayMessage(MessageMode::Status, text); }
     Q_INVOKABLE void displayGameMessage(const QString& text) { displayMessage(MessageMode::Game, text); }
@@ -21,7 +22,11 @@ public:
     Q_INVOKABLE void displayPrivateMessage(const QString& text) { displayMessage(MessageMode::PrivateNotice, text); }
     Q_INVOKABLE void clearMessages();
 
-    static Millis calculateVisibleTime(const QString& text) { return std::max<Millis>(100ms * byteLength(text), 4s); }
+    /// In milliseconds.
+    Q_INVOKABLE qint64 calculateVisibleTime(const QString& text) const
+    {
+        return std::max<qint64>(100 * byteLength(text), 4000);
+    }
 
 private:
     Widget m_panel;

@@ -1,3 +1,4 @@
+#include "engine/render/scene.h"
 #include "engine/ui/item_widget.h"
 #include "engine/world/map.h"
 #include "game_interface/game_interface.h"
@@ -29,6 +30,17 @@ TEST_F(Screen, OnlyHidingTheLeftPanelItselfMovesItsWindows)
     EXPECT_TRUE(screen.getLeftPanel().contains(window));
     screen.getLeftPanel().setOn(false);
     EXPECT_TRUE(screen.getRightPanel().contains(window));
+}
+
+TEST_F(Screen, AMarkThatIsSetBackToZeroLeavesTheMap)
+{
+    const auto quadsAfter = [this](const QString& step) {
+        stage.run(step);
+        return screen.map().scene().overlay.size();
+    };
+    const size_t bare = quadsAfter("creature Marina lass 2,0 kind=player");
+    EXPECT_EQ(quadsAfter("change-creature Marina skull=4 shield=3 emblem=1 icon=1"), bare + 4);
+    EXPECT_EQ(quadsAfter("change-creature Marina skull=0 shield=0 emblem=0 icon=0"), bare);
 }
 
 TEST_F(Screen, ACreatureButtonShowsItsStateAndIsATarget)
