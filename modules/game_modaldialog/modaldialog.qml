@@ -16,7 +16,10 @@ MainWindow {
     }
 
     image: "/images/ui/question"
-    implicitWidth: Math.min(maximumWidth, Math.max(minimumWidth, Math.max(buttonsWidth, Math.ceil(message.implicitWidth)) + 2 * padding))
+    implicitWidth: Math.min(maximumWidth, Math.max(minimumWidth, Math.max(buttonsWidth, Math.ceil(unwrapped.implicitWidth)) + 2 * padding))
+
+    // A wrapping text reports the width of all its lines laid end to end.
+    Paragraph { id: unwrapped; visible: false; wrapMode: Text.NoWrap; text: message.text }
 
     Column {
         width: parent.width
