@@ -27,7 +27,7 @@ public:
         world.scope().on(world.entering, [this] { m_world.scope().every(Round, [this] { fightRound(); }); });
         keepModes();
 
-        world.rules().trigger("defeat NAME");
+        world.rules().trigger("defeat NAME [PLACE]");
         world.rules().step("clear-target", [this](const Step&) { clearTarget(); });
         world.rules().step("die [TYPE] [PENALTY]", [this](const Step& step) {
             die({quint8(step.integer(0, 0)), quint8(step.integer(1, 100))});
@@ -131,7 +131,8 @@ private:
         m_world.sendStats();
         m_world.send(server::AnimatedText{m_world.player().position, White, QString::number(Reward)});
         m_world.tell(MessageMode::Exp, format("Voce ganhou %d pontos de experiencia.", Reward));
-        m_world.rules().fire("defeat", {fallen.name});
+        const Position at = fallen.position;
+        m_world.rules().fire("defeat", {fallen.name, format("%d,%d,%d", at.x, at.y, at.z)});
 
         fallen.id = 0;
         fallen.healthPercent = 100;
