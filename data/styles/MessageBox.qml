@@ -7,7 +7,7 @@ MainWindow {
 
     image: "/images/ui/" + ["question", "information", "error", "waiting"][kind]
     padding: Theme.large
-    implicitWidth: Math.max(300, Math.min(520, Math.ceil(message.implicitWidth) + 34), buttons.width + 32)
+    implicitWidth: Math.max(300, Math.min(520, Math.ceil(unwrapped.implicitWidth) + 34), buttons.width + 32)
     minimumBodyWidth: buttons.width
 
     Column {
@@ -27,4 +27,7 @@ MainWindow {
             spacing: Theme.gap
         }
     }
+
+    // A wrapping text reports the width of all its lines laid end to end.
+    Paragraph { id: unwrapped; visible: false; wrapMode: Text.NoWrap; text: message.text }
 }

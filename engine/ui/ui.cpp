@@ -141,6 +141,8 @@ Ui::~Ui()
     overlay().clear();
     root().clear();
     m_parts->emptyGraveyard();
+    // Repeaters delete their items later, and those must go before the engine too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The software backend frees the textures of its pictures only in a frame.
     if (!graphics().isAccelerated()) {
         m_parts->window.releaseResources();

@@ -13,9 +13,11 @@ TEST(LiveReload, AChangedLayoutIsPickedUp)
     scenario::Stage stage;
     const QTemporaryDir mod;
     QDir(mod.path()).mkdir("game_buffs");
-    const QString layout = mod.filePath("game_buffs/buffs.qml");
+    const QString layout = mod.filePath("game_buffs/BuffRow.qml");
+    const QByteArray original = *stage.client().resources().read("/game_buffs/BuffRow.qml");
     const auto write = [&](const QString& text, int minutesAgo) {
-        files::writeAtomically(layout, format("import QtQuick\nColumn { property string text: '%s' }", text).toUtf8());
+        files::writeAtomically(layout, QByteArray(original).replace(
+                                           "Floater {", format("Floater { property string text: '%s'", text).toUtf8()));
         QFile file(layout);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFile::FileModificationTime);
