@@ -12,13 +12,5 @@ Rectangle {
     color: look === "done" ? "#0f2230" : look === "ready" ? "#142038" : dimmed ? "#0c1828" : "#102138"
     border.color: look === "done" ? "#2c5a4a" : look === "ready" ? "#6b5a1a" : look === "waiting" ? "#294765" : "#1c3350"
 
-    Rectangle {
-        objectName: "accent"
-        x: 1
-        y: Theme.radius
-        width: 3
-        height: parent.height - 2 * y
-        radius: 1
-        color: parent.accent
-    }
+    AccentStrip { objectName: "accent"; color: parent.accent }
 }

@@ -48,7 +48,7 @@ public:
 
     void redraw() override
     {
-        drawStrip("abilitiesPartyCard");
+        drawStrip("abilitiesPartyCard", ByPosition);
         write(m_view["abilitiesPokemonName"], member().title());
         const FieldAbility* next = nextAbility();
         drawRespect(m_view["abilitiesRespectCard"], next);

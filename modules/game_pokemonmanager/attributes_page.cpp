@@ -55,7 +55,7 @@ public:
 
     void redraw() override
     {
-        drawStrip("baseTeam", [this](const Widget& card, const Pokemon& one) {
+        drawStrip("baseTeam", ByIndex, [this](const Widget& card, const Pokemon& one) {
             card.onClick([this, index = one.index] { m_manager.selectBaseSlot(index); });
         });
         write(m_view["basePokemonName"], member().title());

@@ -86,11 +86,9 @@ void Cache::forgetTeam()
     evPending = {};
 }
 
-void Cache::forgetGame()
+void Cache::forgetTraining()
 {
     m_training.clear();
-    forgetTeam();
-    forgetHeldItems();
 }
 
 void Cache::forgetHeldItems()

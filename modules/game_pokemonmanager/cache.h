@@ -67,7 +67,7 @@ public:
 
     /// Before a full request, whose answer starts on the first member.
     void forgetTeam();
-    void forgetGame();
+    void forgetTraining();
     void forgetHeldItems();
 
     std::map<int, Pokemon> pokemon;

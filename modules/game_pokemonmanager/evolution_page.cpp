@@ -15,7 +15,7 @@ public:
         const bool exists = member().exists();
         const bool known = m_cache.evo && m_cache.evo->slot == m_cache.selected;
         m_shown = known ? *m_cache.evo : Evolution{.loading = true};
-        drawStrip("evoTeam");
+        drawStrip("evoTeam", ByIndex);
         write(m_view["evoPokemonName"],
               exists ? format("%s  LV %d", member().title(), member().level) : member().title());
         write(m_view["evoTokens"], format("TOKENS: %d", m_shown.tokens));

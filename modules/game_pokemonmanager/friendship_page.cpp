@@ -18,7 +18,7 @@ public:
 
     void redraw() override
     {
-        drawStrip("friendTeam", [](const Widget& card, const Pokemon& one) {
+        drawStrip("friendTeam", ByIndex, [](const Widget& card, const Pokemon& one) {
             write(card["level"], format("Lv.%d  %d", one.level, one.friendship));
             drawBar(card["friendMiniTrack"], ratio(one.friendship, MaxFriendship), getFriendshipColor(one.friendship))
                 .show();

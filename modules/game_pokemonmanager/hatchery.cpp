@@ -1,5 +1,7 @@
 #include "game_pokemonmanager/hatchery.h"
 
+#include "gamelib/duration.h"
+
 namespace velmo::manager {
 
 Incubator::State Incubator::state(qint64 now) const
@@ -79,12 +81,9 @@ void Hatchery::readEggs(const Record& record)
 
 QString formatIncubatorTime(qint64 seconds)
 {
-    const qint64 left = std::max<qint64>(0, seconds);
-    const qint64 days = left / 86400;
-    const qint64 hours = left / 3600 % 24;
-    const qint64 minutes = left / 60 % 60;
-    return days > 0 ? format("%02dd %02dh %02dm", days, hours, minutes)
-                    : format("%02dh %02dm %02ds", hours, minutes, left % 60);
+    const Duration left(seconds);
+    return left.days > 0 ? format("%02dd %02dh %02dm", left.days, left.hours, left.minutes)
+                         : format("%02dh %02dm %02ds", left.hours, left.minutes, left.seconds);
 }
 
 } // namespace velmo::manager

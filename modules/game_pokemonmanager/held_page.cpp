@@ -22,7 +22,7 @@ public:
 
     void redraw() override
     {
-        drawStrip("heldPartyCard");
+        drawStrip("heldPartyCard", ByPosition);
         write(m_view["heldPokemonName"], member().title());
         for (const HeldSlot slot : {HeldX, HeldEquip, HeldY, HeldThird})
             drawSlot(slot);

@@ -24,7 +24,7 @@ public:
     void redraw() override
     {
         const Training training = member().exists() ? m_cache.training() : Training();
-        drawStrip("movesPartyCard");
+        drawStrip("movesPartyCard", ByPosition);
         drawTitle();
         drawPoints(m_view["movesSummary"], training);
         drawLists(training);

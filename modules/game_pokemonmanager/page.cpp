@@ -14,11 +14,13 @@ void Page::showPortrait(const Widget& picture, const QString& name) const
     picture.setImage(portraitPath(m_manager.resources(), name));
 }
 
-void Page::drawStrip(const QString& prefix, const std::function<void(const Widget&, const Pokemon&)>& finish) const
+void Page::drawStrip(const QString& prefix, Numbering numbering,
+                     const std::function<void(const Widget&, const Pokemon&)>& finish) const
 {
-    m_view["strip"].fill("PMStripCard", m_cache.pokemon, [&](const Widget& card, const auto& entry) {
+    m_view["strip"].fill("PMStripCard", m_cache.pokemon, [&](const Widget& card, const auto& entry, int place) {
         const Pokemon& one = entry.second;
-        m_manager.drawTeamCard(card.setId(prefix + QString::number(one.index)), one, one.index);
+        const int number = numbering == ByIndex ? one.index : place + 1;
+        m_manager.drawTeamCard(card.setId(prefix + QString::number(number)), one, number);
         if (finish)
             finish(card, one);
     });

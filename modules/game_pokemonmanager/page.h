@@ -23,14 +23,15 @@ public:
     /// The player chose another member.
     virtual void memberChanged() {}
 
-    const Widget& view() const { return m_view; }
-
 protected:
     const Pokemon& member() const { return m_cache.member(); }
     void showPortrait(const Widget& picture, const QString& name) const;
+    /// They differ when the team has a gap.
+    enum Numbering { ByIndex, ByPosition };
     /// Fills the title's strip with a card for each member, whose id is `prefix` and its number.
     /// `finish` may add to each.
-    void drawStrip(const QString& prefix, const std::function<void(const Widget&, const Pokemon&)>& finish = {}) const;
+    void drawStrip(const QString& prefix, Numbering numbering,
+                   const std::function<void(const Widget&, const Pokemon&)>& finish = {}) const;
 
     PokemonManager& m_manager;
     Cache& m_cache;

@@ -36,10 +36,10 @@ void PokemonManager::init()
         if (m_window.isVisible())
             updateUI();
     });
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onRecord(message.record()); });
     scope().key(module<screen::GameInterface>().getRootPanel(), "Ctrl+D", [this] { toggle(); });
-    scope().onGameEnd([this] { onGameEnd(); }, Order::Front);
     note(format("Modulo carregado. OPCODE=%d", OPCODE));
+    scope().onGameStart([this] { onGameStart(); }, Order::Front);
+    scope().onGameEnd([this] { onGameEnd(); }, Order::Front);
 }
 
 void PokemonManager::onRecord(const Record& record)
@@ -63,12 +63,25 @@ void PokemonManager::onRecord(const Record& record)
     }
 }
 
+void PokemonManager::onGameStart()
+{
+    m_channel = gameScope().channel(OPCODE, [this](const Message& message) { onRecord(message.record()); });
+    note(format("Opcode %d registrado.", OPCODE));
+}
+
 void PokemonManager::onGameEnd()
+{
+    destroy();
+    m_cache.forgetTraining();
+}
+
+void PokemonManager::destroy()
 {
     m_page = nullptr;
     m_window.destroy();
     m_pages.clear();
-    m_cache.forgetGame();
+    m_cache.forgetTeam();
+    m_cache.forgetHeldItems();
 }
 
 void PokemonManager::fail(const QString& text)

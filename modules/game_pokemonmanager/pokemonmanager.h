@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE void show();
     Q_INVOKABLE void hide() { m_window.hide(); }
     Q_INVOKABLE void toggle() { m_window.isVisible() ? hide() : show(); }
+    /// The next opening builds the window anew.
+    Q_INVOKABLE void destroy();
     /// Asks for the team afresh, starting on the first member.
     Q_INVOKABLE void request();
     /// Asks for the team and keeps the selection. Too soon after the last one, it is dropped.
@@ -77,6 +79,7 @@ private:
     }
 
     void onRecord(const Record& record);
+    void onGameStart();
     void onGameEnd();
     void fail(const QString& text);
 

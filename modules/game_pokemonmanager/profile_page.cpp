@@ -1,20 +1,19 @@
 #include "engine/ui/creature_widget.h"
 #include "engine/world/local_player.h"
 #include "game_pokemonmanager/pokemonmanager.h"
+#include "gamelib/duration.h"
 #include "gamelib/formatting.h"
 
 namespace velmo::manager {
 namespace {
 
-constexpr qint64 Day = 86400;
 constexpr qint64 MaxStamina = 42 * 60;
 constexpr qint64 BonusStamina = 39 * 60;
 constexpr qint64 NormalStamina = 14 * 60;
 
 QString pmProfileDuration(qint64 seconds)
 {
-    const qint64 minutes = seconds / 60 % 60;
-    return seconds >= 3600 ? format("%sh %02dm", amountText(seconds / 3600), minutes) : format("%dm", minutes);
+    return seconds >= SecondsPerHour ? hoursText(seconds) : format("%dm", seconds / 60);
 }
 
 Color professionColor(const QString& profession, Color other)
@@ -94,12 +93,12 @@ private:
         const qint64 elapsed = std::max<qint64>(0, now - profile.receivedAt.value_or(now));
         const qint64 total = profile.onlineSeconds + elapsed;
         write(m_view["profileTimeTotal"], pmProfileDuration(total));
-        write(m_view["profileTimeTotalSub"], amountText(total / Day) + " DIA(S) DE JOGO");
+        write(m_view["profileTimeTotalSub"], amountText(total / SecondsPerDay) + " DIA(S) DE JOGO");
         write(m_view["profileTimeSession"], pmProfileDuration(profile.sessionSeconds + elapsed));
         write(m_view["profileTimeSessionSub"], "DESDE O ULTIMO LOGIN");
 
         const qint64 created = profile.accountCreated;
-        const qint64 age = std::max<qint64>(0, now - created) / Day;
+        const qint64 age = std::max<qint64>(0, now - created) / SecondsPerDay;
         write(m_view["profileSince"],
               created > 0 ? QDateTime::fromSecsSinceEpoch(created).toString("dd/MM/yyyy") : "-");
         write(m_view["profileSinceSub"], created > 0 ? format("HA %s DIAS", amountText(age)) : "");
@@ -112,7 +111,7 @@ private:
         const qint64 minutes = std::clamp<qint64>(stamina.value_or(0), 0, MaxStamina);
         const auto [status, color] = staminaStatus(stamina);
         m_view["profileStaminaCard"].set("accent", color);
-        write(m_view["profileStaminaValue"], stamina ? format("%dh %02dm", minutes / 60, minutes % 60) : "-");
+        write(m_view["profileStaminaValue"], stamina ? hoursText(minutes * 60) : "-");
         write(m_view["profileStaminaPercent"], "MAX 42h");
         write(m_view["profileStaminaStatus"], status, color);
         m_view["profileStaminaFill"].setRatio(minutes, MaxStamina);

@@ -48,7 +48,7 @@ public:
 
     void redraw() override
     {
-        drawStrip("dashboardTeam");
+        drawStrip("dashboardTeam", ByIndex);
         write(m_view["dashboardTeamCount"], format("%d / %d NA EQUIPE", m_cache.pokemon.size(), TeamSize));
         drawIdentity(m_view["dashboardHero"], member());
         drawTypes(m_view["dashboardHero"], member());

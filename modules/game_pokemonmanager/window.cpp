@@ -1,6 +1,7 @@
 #include "engine/world/local_player.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 #include "gamelib/formatting.h"
+#include "gamelib/pages.h"
 #include "gamelib/portrait.h"
 
 namespace velmo::manager {
@@ -56,20 +57,18 @@ void PokemonManager::switchPage(const QString& name)
 {
     if (!m_window.exists())
         return;
-    if (m_page) {
+    if (m_page)
         m_page->leave();
-        m_page->view().hide();
-    }
     const MenuEntry& entry = entryOf(name);
     const Widget menu = m_window["menu"];
     for (const Widget& button : menu.children())
         button.setOn(button.id() == entry.button);
 
+    const Widget view = showOnlyPage(m_window["pages"], entry.layout);
     auto& page = m_pages[entry.layout];
     if (!page)
-        page = entry.make(*this, m_window["pages"].add(entry.layout));
+        page = entry.make(*this, view);
     m_page = page.get();
-    m_page->view().show();
     m_window["pageArea"].set("contentX", 0).set("contentY", 0);
     m_cache.armedStone = 0;
     updateUI();
