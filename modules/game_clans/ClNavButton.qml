@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Velmo
 
-Button {
+PageButton {
     Layout.fillWidth: true
-    primary: Ui.isOn
 }

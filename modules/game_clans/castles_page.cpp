@@ -4,6 +4,7 @@
 #include "game_interface/thing_drag.h"
 #include "game_textmessage/textmessage.h"
 #include "gamelib/formatting.h"
+#include "gamelib/player_market_offer.h"
 
 namespace velmo::clans {
 namespace {
@@ -34,7 +35,7 @@ PairRow hiredRow(const ClanState& state, const ClanCastle& castle, const CastleE
 
 PairRow offerRow(const ClanState& state, const ClanCastle& castle, const GuardianOffer& offer)
 {
-    PairRow row{.title = offer.monster, .detail = amountText(offer.price) + " gp", .look = offer.look};
+    PairRow row{.title = offer.monster, .detail = moneyText(offer.price, "GOLD"), .look = offer.look};
     if (state.isOfficer())
         row.commands.push_back(
             {.id = "hireButton",

@@ -2,6 +2,7 @@
 
 #include "engine/ui/item_widget.h"
 #include "gamelib/formatting.h"
+#include "gamelib/player_market_offer.h"
 
 #include <QHash>
 
@@ -77,7 +78,7 @@ void drawShopRow(const Widget& row, const ShopEntry& entry, bool locked)
     row["title"].setText(entry.name).setColor(entry.castle ? palette::gold : palette::white);
     row["detail"].setText((entry.count > 1 ? "Pacote com " + amountText(entry.count) : QString("Unidade"))
                           + (entry.castle ? "  -  exige castelo" : ""));
-    row["price"].setText(amountText(entry.price) + " gp");
+    row["price"].setText(moneyText(entry.price, "GOLD"));
     row["buyButton"].setText(locked ? "Bloqueado" : "Comprar").setEnabled(!locked);
 }
 
@@ -166,7 +167,7 @@ void drawAllies(const Widget& page, const ClanState& state, Controls& controls)
 
 void drawBank(const Widget& page, const ClanState& state, Controls& controls)
 {
-    page["bankLabel"].setText(format("Banco do cla: %s gp", amountText(state.bank)));
+    page["bankLabel"].setText("Banco do cla: " + moneyText(state.bank, "GOLD"));
     page["withdrawForm"].setVisible(state.isLeader());
     controls.bindForm(page, "donate", "DONATE", Field::Amount);
     controls.bindForm(page, "withdraw", "WITHDRAW", Field::Amount);

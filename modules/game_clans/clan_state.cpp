@@ -1,6 +1,8 @@
 #include "game_clans/clan_state.h"
 
 #include "engine/core/text.h"
+#include "gamelib/digits.h"
+#include "gamelib/duration.h"
 
 namespace velmo::clans {
 namespace {
@@ -72,7 +74,7 @@ QString ClanCastle::ownerText(qint64 now) const
         return "Sem dono";
     if (since <= 0)
         return "Dono: " + owner;
-    const qint64 days = (now - since) / 86400;
+    const qint64 days = (now - since) / SecondsPerDay;
     return days > 0 ? format("Dono: %s ha %d dia(s)", owner, days) : format("Dono: %s desde hoje", owner);
 }
 
@@ -146,10 +148,9 @@ CastleExtras readCastleExtras(const std::vector<Record>& records)
     return extras;
 }
 
-qint64 typedAmount(QString text)
+qint64 typedAmount(const QString& text)
 {
-    text.removeIf([](QChar character) { return character < u'0' || character > u'9'; });
-    return parseNumber(text).value_or(0);
+    return parseNumber(digitsOf(text)).value_or(0);
 }
 
 } // namespace velmo::clans

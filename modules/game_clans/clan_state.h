@@ -145,6 +145,6 @@ using CastleExtras = std::map<qint64, CastleExtra>;
 CastleExtras readCastleExtras(const std::vector<Record>& records);
 
 /// The digits of a typed text, as a number.
-qint64 typedAmount(QString text);
+qint64 typedAmount(const QString& text);
 
 } // namespace velmo::clans

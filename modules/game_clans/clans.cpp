@@ -3,6 +3,7 @@
 #include "client_topmenu/topmenu.h"
 #include "game_clans/clan_pages.h"
 #include "gamelib/formatting.h"
+#include "gamelib/pages.h"
 
 VELMO_MODULE(game_clans, velmo::clans::Clans)
 
@@ -127,11 +128,7 @@ void Clans::drawPage()
 {
     const Page& page = m_page == Overview && !m_state->hasClan ? NoClan : Pages[m_page];
     const QString name = page.name;
-    Widget& panel = m_panels[name];
-    if (!panel)
-        panel = m_window["pages"].add("ClPage" + name, "page" + name);
-    for (const auto& [other, widget] : m_panels)
-        widget.setVisible(other == name);
+    const Widget panel = showOnlyPage(m_window["pages"], "ClPage" + name, "page" + name);
     if (page.draw)
         page.draw(panel, *m_state, *m_controls);
     else

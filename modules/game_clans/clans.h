@@ -35,8 +35,6 @@ private:
     /// Always there while the window is visible.
     std::optional<ClanState> m_state;
     int m_page = 0;
-    /// Those made so far, by name.
-    std::map<QString, Widget> m_panels;
     Timer m_clock;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "gamelib/formatting.h"
+#include "gamelib/player_market_offer.h"
 #include "gamelib/portrait.h"
 
 VELMO_MODULE(game_daycare, velmo::daycare::Daycare)
@@ -225,7 +226,7 @@ void Daycare::drawCountdown()
     if (m_state.eggLimitReached())
         button.setText(format("Voce ja tem %d ovos", m_state.mostEggs));
     else
-        button.setText(m_state.eggFee > 0 ? format("Pegar ovo (%s gp)", amountText(m_state.eggFee)) : "Pegar ovo");
+        button.setText(m_state.eggFee > 0 ? format("Pegar ovo (%s)", moneyText(m_state.eggFee, "GOLD")) : "Pegar ovo");
 }
 
 } // namespace velmo::daycare

@@ -1,5 +1,7 @@
 #include "game_daycare/daycare_state.h"
 
+#include "gamelib/duration.h"
+#include "gamelib/formatting.h"
 #include "gamelib/pokemon_type.h"
 
 #include <QRegularExpression>
@@ -119,8 +121,7 @@ void DaycareState::countDown()
 
 QString countdownText(qint64 seconds)
 {
-    return seconds >= 3600 ? format("%dh %02dm", seconds / 3600, seconds / 60 % 60)
-                           : format("%02d:%02d", seconds / 60, seconds % 60);
+    return seconds >= SecondsPerHour ? hoursText(seconds) : minutesText(seconds);
 }
 
 } // namespace velmo::daycare

@@ -13,7 +13,7 @@ Card {
     Ui.isOn: checked
     Ui.cursor: Qt.PointingHandCursor
 
-    Rectangle { y: 6; width: 3; height: 24; color: root.checked ? Theme.gold : root.owner }
+    AccentStrip { color: root.checked ? Theme.gold : root.owner }
     Picture { id: icon; x: 11; y: 9; width: 18; height: 18 }
 
     Label {

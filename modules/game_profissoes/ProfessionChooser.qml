@@ -33,7 +33,7 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: 52
 
-            Rectangle { objectName: "chooserFooterAccent"; y: 8; width: 3; height: 36 }
+            AccentStrip { objectName: "chooserFooterAccent" }
             Label { objectName: "chooserSelection"; x: 14; y: 9; font.weight: Font.Bold }
             Caption { objectName: "chooserCost"; x: 14; y: 29 }
 

@@ -27,7 +27,7 @@ MainWindow {
             Layout.fillWidth: true
             implicitHeight: 84
 
-            Rectangle { objectName: "outputAccent"; y: 8; width: 3; height: 68; color: root.rarity }
+            AccentStrip { objectName: "outputAccent"; color: root.rarity }
 
             Well {
                 objectName: "outputBox"
@@ -79,7 +79,7 @@ MainWindow {
             Layout.fillWidth: true
             implicitHeight: root.height < 400 ? 60 : 84
 
-            Rectangle { objectName: "currentCraftAccent"; y: 8; width: 3; height: parent.height - 16 }
+            AccentStrip { objectName: "currentCraftAccent" }
 
             Well {
                 x: 11

@@ -21,7 +21,7 @@ Panel {
     width: (parent.width - Theme.gap) / 2
     height: 108
 
-    Rectangle { objectName: root.ids.accent; y: 8; width: 3; height: root.height - 16; color: root.accent }
+    AccentStrip { objectName: root.ids.accent; color: root.accent }
 
     Well {
         objectName: root.ids.box

@@ -9,7 +9,7 @@ Panel {
     height: 40
     border.color: enough ? "#2C5A4A" : "#5A2C2C"
 
-    Rectangle { objectName: "materialAccent"; y: 8; width: 3; height: 24; color: count.color }
+    AccentStrip { objectName: "materialAccent"; color: count.color }
     ProfessionItem { objectName: "material"; x: 9; y: 4 }
     Label { objectName: "materialName"; x: 48; width: count.x - x - Theme.small; height: 40 }
 

@@ -102,7 +102,7 @@ void Profissoes::onCraftRecord(const Record& record)
     if (tag == u"QUEUE_STATE") {
         m_workshop.readQueue(record, m_catalogue, scheduler().now());
     } else if (tag == u"CRAFT_START" || tag == u"CRAFT_RESUME") {
-        m_workshop.readStart(record, scheduler().now());
+        onCraftStart(record.text(2), record.integer(3), record.text(4));
     } else if (tag == u"CRAFT_COMPLETE") {
         m_workshop.crafting.reset();
         displayStatus(
@@ -112,6 +112,12 @@ void Profissoes::onCraftRecord(const Record& record)
     } else if (tag == u"REWARD_STATE") {
         m_workshop.readRewards(record);
     }
+}
+
+void Profissoes::onCraftStart(const QString& recipeId, int duration, const QString& name)
+{
+    m_workshop.start(recipeId, duration, name, scheduler().now());
+    m_redraw();
 }
 
 void Profissoes::displayStatus(const QString& text) const

@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void openCraftWindow(const QString& recipeId);
     Q_INVOKABLE void closeCraftWindow();
     Q_INVOKABLE void requestCraft(const QString& recipeId);
+    /// The duration is in seconds.
+    Q_INVOKABLE void onCraftStart(const QString& recipeId, int duration, const QString& name);
     Q_INVOKABLE void sendCollect(qint64 slot) { m_channel.send("COLLECT", slot); }
 
 private:

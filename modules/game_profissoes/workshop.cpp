@@ -30,9 +30,9 @@ void Workshop::readQueue(const Record& record, const Catalogue& catalogue, Milli
     }
 }
 
-void Workshop::readStart(const Record& record, Millis now)
+void Workshop::start(const QString& recipeId, int duration, const QString& name, Millis now)
 {
-    crafting = {record.text(2), now + seconds(record.integer(3)), record.text(4), record.integer(3)};
+    crafting = {recipeId, now + seconds(duration), name, duration};
 }
 
 void Workshop::readRewards(const Record& record)

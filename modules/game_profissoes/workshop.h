@@ -39,7 +39,7 @@ struct Workshop {
     std::vector<ProfessionReward> rewards;
 
     void readQueue(const Record& record, const Catalogue& catalogue, Millis now);
-    void readStart(const Record& record, Millis now);
+    void start(const QString& recipeId, int duration, const QString& name, Millis now);
     void readRewards(const Record& record);
 
     int jobs() const { return queueCount + (crafting ? 1 : 0); }

@@ -4,6 +4,7 @@
 #include "engine/ui/creature_widget.h"
 #include "game_ranked/season_pages.h"
 #include "gamelib/formatting.h"
+#include "gamelib/pages.h"
 
 VELMO_MODULE(game_ranked, velmo::ranked::Ranked)
 
@@ -57,22 +58,16 @@ void Ranked::wireWindow(const Widget& window)
 
 Widget Ranked::page(Tab tab)
 {
-    const Widget holder = m_window["pages"];
-    if (!m_pages[tab]) {
-        m_pages[tab] = holder.add(Tabs[tab].style).hide();
-        if (tab == Top)
-            m_pages[tab]["topRefresh"].onClick([this] { m_channel.send("TOP"); });
-    }
-    return m_pages[tab];
+    return lazyPage(m_window["pages"], Tabs[tab].style);
 }
 
 void Ranked::selectTab(Tab tab)
 {
-    page(tab);
-    for (const Tab other : {Play, Top, Rewards}) {
+    const Widget shown = showOnlyPage(m_window["pages"], Tabs[tab].style);
+    for (const Tab other : {Play, Top, Rewards})
         m_window[Tabs[other].button].setOn(other == tab);
-        m_pages[other].setVisible(other == tab);
-    }
+    if (tab == Top)
+        shown["topRefresh"].onClick([this] { m_channel.send("TOP"); });
     if (Tabs[tab].request)
         m_channel.send(Tabs[tab].request);
 }

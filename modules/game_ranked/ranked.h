@@ -37,7 +37,6 @@ private:
 
     Channel m_channel;
     FeatureWindow m_window;
-    std::array<Widget, 3> m_pages;
     std::optional<MatchPanels> m_match;
     std::optional<RankedInfo> m_info;
     Lineup m_lineup;

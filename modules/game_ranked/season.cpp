@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/palette.h"
+#include "gamelib/duration.h"
 
 namespace velmo::ranked {
 namespace {
@@ -33,7 +34,7 @@ QString Tier::emblem() const
 RankedInfo RankedInfo::read(const Record& record)
 {
     return {.season = record.number(2, 1),
-            .remaining = std::max<qint64>(record.number(3), 0),
+            .remaining = record.number(3),
             .points = record.number(4),
             .tier = Tier::of(record.text(5, "bronze")),
             .tierName = record.text(6),
@@ -56,8 +57,8 @@ double RankedInfo::progress() const
 
 QString RankedInfo::remainingText() const
 {
-    const qint64 hours = remaining / 3600;
-    return hours >= 24 ? format("%dd %dh", hours / 24, hours % 24) : format("%dh %dmin", hours, remaining / 60 % 60);
+    const Duration left(remaining);
+    return left.days > 0 ? format("%dd %dh", left.days, left.hours) : format("%dh %dmin", left.hours, left.minutes);
 }
 
 std::vector<Record> rowsOf(const Message& message, QStringView tag, int fields)

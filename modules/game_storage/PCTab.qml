@@ -26,7 +26,7 @@ Item {
         color: Ui.isOn ? Theme.raised : Ui.hovered ? Theme.panel : "transparent"
         Ui.cursor: Qt.PointingHandCursor
 
-        Rectangle { y: 5; width: 3; height: 20; radius: 1; color: button.Ui.isOn ? Theme.gold : "transparent" }
+        AccentStrip { color: button.Ui.isOn ? Theme.gold : "transparent" }
         Picture { id: icon; x: 8; y: 5; width: 20; height: 20 }
         ItemView { id: item; anchors.fill: icon }
         Label {

@@ -1,5 +1,6 @@
 #include "game_storage/footer.h"
 
+#include "gamelib/digits.h"
 #include "gamelib/formatting.h"
 
 namespace velmo::storage {

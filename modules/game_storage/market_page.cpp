@@ -1,6 +1,8 @@
 #include "game_storage/market_page.h"
 
+#include "gamelib/duration.h"
 #include "gamelib/formatting.h"
+#include "gamelib/goods.h"
 
 namespace velmo::storage {
 namespace {
@@ -14,9 +16,9 @@ QString titleOf(const PlayerMarketOffer& offer)
 
 QString fateOf(const PlayerMarketOffer& offer, qint64 now)
 {
-    constexpr qint64 Day = 86400;
     if (offer.isActive())
-        return format("Ativo - expira em %d dia(s)", std::max<qint64>(0, (offer.endsAt - now + Day - 1) / Day));
+        return format("Ativo - expira em %d dia(s)",
+                      std::max<qint64>(0, (offer.endsAt - now + SecondsPerDay - 1) / SecondsPerDay));
     if (offer.isSold())
         return "Vendido para " + offer.buyer;
     if (offer.status == u"EXPIRADO")
@@ -34,7 +36,7 @@ void MarketPage::buildMarket()
     const Widget list = page["marketPanel"];
     list.set("emptyText", own ? "Voce nao tem anuncios. Use o carrinho para anunciar." : "Nenhum anuncio encontrado.");
     list.setRows(m_pc.state.offers, [this, own](const Widget& row, const PlayerMarketOffer& offer) {
-        m_pc.showGoods(row, offer.isPokemon, offer.name, offer.clientId);
+        showGoods(row, m_pc.module.resources(), {offer.isPokemon, offer.name, offer.clientId});
         row.set("title", titleOf(offer)).set("price", moneyText(offer.price, offer.currency));
         row.onClick([this, offer] {
             if (offer.isPokemon)

@@ -1,6 +1,7 @@
 #include "game_storage/pc_context.h"
 
 #include "game_textmessage/textmessage.h"
+#include "gamelib/pages.h"
 #include "gamelib/portrait.h"
 
 namespace velmo::storage {
@@ -40,22 +41,12 @@ qint64 PcContext::amount() const
 
 Widget PcContext::showPage(const QString& style) const
 {
-    const Widget pages = window["pages"];
-    Widget shown;
-    for (const Widget& page : pages.children()) {
-        if (page.id() == style)
-            shown = page.show();
-        else
-            page.hide();
-    }
-    return shown ? shown : pages.add(style, style);
+    return showOnlyPage(window["pages"], style);
 }
 
 Widget PcContext::overlay(const QString& style, const QString& id) const
 {
-    const Widget overlays = window["overlays"];
-    const Widget panel = overlays.find(id);
-    return panel ? panel : overlays.add(style, id);
+    return lazyPage(window["overlays"], style, id);
 }
 
 QString PcContext::portrait(const QString& species) const
@@ -63,26 +54,9 @@ QString PcContext::portrait(const QString& species) const
     return portraitPath(module.resources(), species);
 }
 
-void PcContext::showGoods(const Widget& row, bool isPokemon, const QString& name, int clientId) const
-{
-    row["portrait"].setImage(isPokemon ? portrait(name) : QString()).setVisible(isPokemon);
-    row["item"].set("itemId", isPokemon ? 0 : clientId).setVisible(!isPokemon);
-}
-
 void PcContext::displayFailure(const QString& text) const
 {
     module.module<textmessage::TextMessage>().displayFailureMessage(text);
-}
-
-void keepDigits(const Widget& field, std::function<void(const QString&)> handler)
-{
-    field.onEdit([field, handler = std::move(handler)](QString text) {
-        text.removeIf([](QChar character) { return character < u'0' || character > u'9'; });
-        if (text != field.text())
-            field.setText(text);
-        if (handler)
-            handler(text);
-    });
 }
 
 } // namespace velmo::storage

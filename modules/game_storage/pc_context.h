@@ -39,13 +39,8 @@ struct PcContext {
     /// A panel over the content, built when first needed.
     Widget overlay(const QString& style, const QString& id) const;
     QString portrait(const QString& species) const;
-    /// For a row that has room for a portrait or an item.
-    void showGoods(const Widget& row, bool isPokemon, const QString& name, int clientId) const;
     void displayFailure(const QString& text) const;
     qint64 now() const { return module.scheduler().unixTime(); }
 };
-
-/// Removes all but digits from what is typed or pasted, and then tells `handler`.
-void keepDigits(const Widget& field, std::function<void(const QString&)> handler = {});
 
 } // namespace velmo::storage

@@ -1,6 +1,7 @@
 #include "game_storage/search_page.h"
 
 #include "gamelib/formatting.h"
+#include "gamelib/goods.h"
 
 namespace velmo::storage {
 
@@ -48,7 +49,7 @@ void SearchPage::showHit(const Widget& row, const PokemonHit& hit)
         info += format("  -  IV %d%%", hit.ivPct);
     if (hit.locked)
         info += "  -  com cadeado";
-    m_pc.showGoods(row, true, hit.name, 0);
+    showGoods(row, m_pc.module.resources(), {true, hit.name, 0});
     row.set("title", format("%s  Nv %d", hit.name, hit.level)).set("info", info);
     row.set("price", "ver na caixa").set("locked", hit.locked);
     row.setTooltip(
@@ -66,7 +67,7 @@ void SearchPage::showHit(const Widget& row, const PokemonHit& hit)
 
 void SearchPage::showHit(const Widget& row, const ItemHit& hit)
 {
-    m_pc.showGoods(row, false, hit.name, hit.clientId);
+    showGoods(row, m_pc.module.resources(), {false, hit.name, hit.clientId});
     row.set("title", format("%sx %s", amountText(hit.count), hit.name)).set("info", "Item  -  aba " + hit.tabName);
     row.set("price", "ver na aba").set("locked", false);
     row.setTooltip(

@@ -1,5 +1,8 @@
 #include "game_storage/sell_panel.h"
 
+#include "gamelib/digits.h"
+#include "gamelib/goods.h"
+
 namespace velmo::storage {
 
 void SellPanel::addToCart()
@@ -52,7 +55,7 @@ void SellPanel::showEntry(const Widget& row, size_t index)
 {
     auto& entries = m_pc.cart.entries;
     const CartEntry& entry = entries[index];
-    m_pc.showGoods(row, entry.isPokemon, entry.name, entry.clientId);
+    showGoods(row, m_pc.module.resources(), {entry.isPokemon, entry.name, entry.clientId});
     row["name"].setText(entry.isPokemon ? format("%s (caixa %d)", entry.name, entry.box) : entry.name);
     keepDigits(
         row["countEdit"].setText(QString::number(entry.count)).setVisible(!entry.isPokemon),

@@ -3,7 +3,6 @@
 #include "engine/world/creature.h"
 #include "engine/world/map.h"
 #include "gamelib/formatting.h"
-#include "gamelib/portrait.h"
 
 VELMO_MODULE(game_trade, velmo::trade::Trade)
 
@@ -143,14 +142,11 @@ void Trade::requestList(const QString& tab)
     m_channel.send("LIST", tab, searchText(m_window["searchEdit"].text()));
 }
 
-void Trade::showGoods(const Widget& widget, bool isPokemon, const QString& name, int clientId) const
+void Trade::showNamedGoods(const Widget& widget, const Goods& goods) const
 {
-    widget["portrait"]
-        .setImage(isPokemon ? portraitPath(resources(), name, PortraitFallback::Shiny) : QString())
-        .setVisible(isPokemon);
-    widget["item"].set("itemId", isPokemon ? 0 : clientId).setVisible(!isPokemon);
-    widget["name"].setText(name);
-    widget.setTooltip(name);
+    showGoods(widget, resources(), goods, PortraitFallback::Shiny);
+    widget["name"].setText(goods.name);
+    widget.setTooltip(goods.name);
 }
 
 void Trade::drawOffers()
@@ -171,7 +167,7 @@ void Trade::drawSide(const Widget& panel, const Side& side, bool own)
 {
     panel.set("ready", side.ready).set("confirmed", side.confirmed).set("changed", !own && m_state.changedNotice);
     panel[own ? "myList" : "theirList"].setRows(side.entries, [this, own](const Widget& row, const OfferEntry& entry) {
-        showGoods(row, entry.isPokemon(), entry.name, entry.clientId);
+        showNamedGoods(row, {entry.isPokemon(), entry.name, entry.clientId});
         const Widget sub = row["sub"].setColor(entry.isPokemon() ? palette::gold : palette::quiet);
         sub.setText(entry.isPokemon() ? format("Pokemon  |  Lv %d", entry.level) + ivSuffix(entry.iv)
                                       : "Quantidade: " + amountText(entry.count));
@@ -190,7 +186,7 @@ void Trade::drawPicker()
         m_window["listHint"].setText(team ? "Pokemons da sua equipe (recolha antes os que estao fora da ball)."
                                           : "Itens da sua mochila. Escolha a quantidade e clique em Ofertar.");
     m_window["grid"].setRows(m_cards, [this](const Widget& widget, const PickerCard& card) {
-        showGoods(widget, card.isPokemon, card.name, card.clientId);
+        showNamedGoods(widget, {card.isPokemon, card.name, card.clientId});
         widget.set("offered", m_state.offered(card) != nullptr);
         widget["qty"].setVisible(!card.isPokemon);
         card.isPokemon ? showPokemonCard(widget, card) : showItemCard(widget, card);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_trade/trade_state.h"
+#include "gamelib/goods.h"
 #include "gamelib/module.h"
 
 namespace velmo::trade {
@@ -33,7 +34,7 @@ private:
     void drawPicker();
     void showPokemonCard(const Widget& widget, const PickerCard& card);
     void showItemCard(const Widget& widget, const PickerCard& card);
-    void showGoods(const Widget& widget, bool isPokemon, const QString& name, int clientId) const;
+    void showNamedGoods(const Widget& widget, const Goods& goods) const;
 
     Channel m_channel;
     FeatureWindow m_window;

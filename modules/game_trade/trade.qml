@@ -33,8 +33,8 @@ MainWindow {
                 GridLayout {
                     columns: root.narrow ? 2 : 4
 
-                    Button { objectName: "tabBAG"; Layout.fillWidth: root.narrow; text: "Mochila"; primary: Ui.isOn }
-                    Button { objectName: "tabTEAM"; text: "Equipe"; primary: Ui.isOn }
+                    PageButton { objectName: "tabBAG"; Layout.fillWidth: root.narrow; text: "Mochila" }
+                    PageButton { objectName: "tabTEAM"; text: "Equipe" }
                     SearchField { objectName: "searchEdit"; Layout.fillWidth: true; implicitWidth: 80 }
                     Button { objectName: "searchButton"; text: "Buscar" }
                 }
