@@ -38,6 +38,8 @@ void ChannelList::show(std::vector<ChatChannel> channels)
 
 void ChannelList::doChannelListSubmit()
 {
+    if (!m_window)
+        return;
     Chat& chat = m_module.game().chat();
     const QString partner = m_window["openPrivateChannelWith"].text();
     const int index = m_window["channelList"].currentIndex();

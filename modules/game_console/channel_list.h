@@ -15,10 +15,10 @@ public:
     explicit ChannelList(Module& module) : m_module(module) {}
 
     void init();
+    void doChannelListSubmit();
 
 private:
     void show(std::vector<ChatChannel> channels);
-    void doChannelListSubmit();
 
     Module& m_module;
     Widget m_window;

@@ -25,7 +25,7 @@ void Channels::init()
     Chat& chat = m_console.game().chat();
     Tabs& tabs = m_console.tabs();
     scope.on(chat.channelOpened, [this](const ChatChannel& channel) { addChannel(channel); });
-    scope.on(chat.privateChannelOpened, [&tabs](const QString& name) { tabs.add({.name = name}, false); });
+    scope.on(chat.privateChannelOpened, [this](const QString& name) { m_console.addPrivateChannel(name); });
     scope.on(chat.ownChannelOpened, [this, &tabs](const ChatChannel& channel) {
         if (!tabs.find(channel.name))
             addChannel(channel);
@@ -69,13 +69,16 @@ Tab& Channels::addChannel(const ChatChannel& channel)
 
 void Channels::rejoin()
 {
-    m_ignoredChannels = {WorldChat};
+    const auto join = [this](int id) {
+        if (m_ignoredChannels.insert(id).second)
+            m_console.game().chat().joinChannel(id);
+    };
+    m_ignoredChannels.clear();
     for (const QJsonValue saved : m_console.settings().node(savedKey(m_console.game()))) {
         if (const int id = saved.toInt(-1); id >= 0 && id < FirstPassingChannel)
-            m_ignoredChannels.insert(id);
+            join(id);
     }
-    for (const int id : m_ignoredChannels)
-        m_console.game().chat().joinChannel(id);
+    join(WorldChat);
     m_rejoining = m_console.scope().after(RejoinTime, [this] { m_ignoredChannels.clear(); });
 }
 

@@ -27,6 +27,7 @@ public:
     void rejoin();
     void save();
 
+    Tab& addChannel(const ChatChannel& channel);
     /// Tells the server, and takes the tab off the bar.
     void close(const Tab& tab);
     /// A game master takes up a player's request.
@@ -37,7 +38,6 @@ public:
 
 private:
     void listenToViolations();
-    Tab& addChannel(const ChatChannel& channel);
 
     Console& m_console;
     QString m_ownPrivateName;

@@ -89,6 +89,18 @@ void Console::clearChannel()
         m_tabs.clearLines(*tab);
 }
 
+void Console::selectAll()
+{
+    if (Tab* tab = getCurrentTab())
+        m_tabs.selectAll(*tab);
+}
+
+void Console::clearSelection()
+{
+    if (Tab* tab = getCurrentTab())
+        m_tabs.clearSelection(*tab);
+}
+
 void Console::print(const QString& text, const SpeakStyle& style, Tab& tab, const QString& speaker)
 {
     if (tab.locked || text.isEmpty())
@@ -110,7 +122,13 @@ void Console::addText(const QString& text, const SpeakStyle& style, const QStrin
 
 void Console::addText(const QString& text, Color color, const QString& tabName)
 {
-    addText(text, {.color = color}, tabName, {});
+    addText(text, SpeakStyle{.color = color}, tabName, {});
+}
+
+void Console::addText(const QString& text, const QVariantMap& style, const QString& tabName, const QString& speaker)
+{
+    const Color color = Color::parse(style["color"].toString()).value_or(Color::rgb(0xffffff));
+    addText(text, SpeakStyle{.color = color, .npcChat = style["npcChat"].toBool()}, tabName, speaker);
 }
 
 void Console::addPrivateText(const QString& text, const SpeakStyle& style, const QString& tabName,

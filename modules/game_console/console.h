@@ -37,21 +37,40 @@ public:
     Tab* getCurrentTab() const { return m_tabs.current(); }
     Tab* getDefaultTab() const { return getTab(tr("Default")); }
     Tab* getOwnPrivateTab() const { return m_channels.ownTab(); }
+    /// A tab that is open already is selected, whatever `focus` says.
+    Q_INVOKABLE void addTab(const QString& name, bool focus = false) { m_tabs.add({.name = name}, focus); }
+    Q_INVOKABLE void addChannel(const QString& name, int id) { m_channels.addChannel({id, name}); }
+    Q_INVOKABLE void addPrivateChannel(const QString& name) { addTab(name); }
     Q_INVOKABLE void removeTab(const QString& name);
     Q_INVOKABLE void removeCurrentTab();
     Q_INVOKABLE void clearChannel();
+    /// Both work on the current tab.
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void processViolation(const QString& name, const QString& text)
+    {
+        m_channels.processViolation(name, text);
+    }
+    Q_INVOKABLE void doChannelListSubmit() { m_channelList.doChannelListSubmit(); }
 
     /// Every printed line passes through it: text, style, tab and speaker.
     Hook<void(const QString&, const SpeakStyle&, Tab&, const QString&)> addTabText{
         std::bind_front(&Console::print, this)};
     void addText(const QString& text, const SpeakStyle& style, const QString& tabName, const QString& speaker);
     void addText(const QString& text, Color color, const QString& tabName) override;
+    /// For scripts, whose style has a `color` and may have `npcChat`.
+    Q_INVOKABLE void addText(const QString& text, const QVariantMap& style, const QString& tabName,
+                             const QString& speaker = {});
     /// Opens the tab when the options ask for that; the echo of a private command never does.
     void addPrivateText(const QString& text, const SpeakStyle& style, const QString& tabName, bool isPrivateCommand,
                         const QString& speaker);
-    QString applyMessagePrefixies(const QString& name, int level, const QString& text) const;
+    Q_INVOKABLE QString applyMessagePrefixies(const QString& name, int level, const QString& text) const;
 
     Q_INVOKABLE void sendMessage(const QString& text) override { m_input.sendMessage(text, getCurrentTab()); }
+    Q_INVOKABLE void sendMessage(const QString& text, const QString& tabName)
+    {
+        m_input.sendMessage(text, getTab(tabName));
+    }
     Q_INVOKABLE void sendCurrentMessage() { m_input.sendCurrentMessage(); }
     Q_INVOKABLE void setTextEditText(const QString& text) override { m_input.setText(text); }
     /// 1 whispers, 2 says and 3 yells; 0 takes the next one.
@@ -70,6 +89,18 @@ public:
     Q_INVOKABLE bool isIgnored(const QString& name) const override { return m_ignoreLists.isIgnored(name); }
     Q_INVOKABLE void addIgnoredPlayer(const QString& name) override { m_ignoreLists.addIgnoredPlayer(name); }
     Q_INVOKABLE void removeIgnoredPlayer(const QString& name) override { m_ignoreLists.removeIgnoredPlayer(name); }
+    Q_INVOKABLE bool isWhitelisted(const QString& name) const { return m_ignoreLists.isWhitelisted(name); }
+    Q_INVOKABLE void addWhitelistedPlayer(const QString& name) { m_ignoreLists.addWhitelistedPlayer(name); }
+    Q_INVOKABLE void removeWhitelistedPlayer(const QString& name) { m_ignoreLists.removeWhitelistedPlayer(name); }
+    Q_INVOKABLE QStringList getIgnoredPlayers() const { return m_ignoreLists.settings().ignoredPlayers; }
+    Q_INVOKABLE QStringList getWhitelistedPlayers() const { return m_ignoreLists.settings().whitelistedPlayers; }
+    Q_INVOKABLE bool isUsingIgnoreList() const { return m_ignoreLists.settings().useIgnoreList; }
+    Q_INVOKABLE bool isUsingWhiteList() const { return m_ignoreLists.settings().useWhiteList; }
+    Q_INVOKABLE bool isIgnoringPrivate() const { return m_ignoreLists.settings().privateMessages; }
+    Q_INVOKABLE bool isIgnoringYelling() const { return m_ignoreLists.settings().yelling; }
+    Q_INVOKABLE bool isAllowingVIPs() const { return m_ignoreLists.settings().allowVIPs; }
+    Q_INVOKABLE void loadCommunicationSettings() { m_ignoreLists.load(); }
+    Q_INVOKABLE void saveCommunicationSettings() { m_ignoreLists.save(); }
     Q_INVOKABLE void onClickIgnoreButton() { m_ignoreWindow.show(); }
 
     bool isOptionOn(const QString& key) const;

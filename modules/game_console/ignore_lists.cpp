@@ -31,12 +31,12 @@ QStringList withoutRepeats(const QStringList& names)
 
 } // namespace
 
-IgnoreLists::IgnoreLists(Settings& store) : m_store(store)
+void IgnoreLists::load()
 {
     for (const auto& [key, field] : Switches)
-        m_settings.*field = store.boolean(key);
+        m_settings.*field = m_store.boolean(key);
     for (const auto& [key, field] : Lists)
-        m_settings.*field = store.list(key);
+        m_settings.*field = m_store.list(key);
 }
 
 void IgnoreLists::save()
@@ -65,17 +65,16 @@ bool IgnoreLists::isWhitelisted(const QString& name) const
     return m_settings.whitelistedPlayers.contains(name, Qt::CaseInsensitive);
 }
 
-void IgnoreLists::addIgnoredPlayer(const QString& name)
+void IgnoreLists::add(QStringList& names, const QString& name)
 {
-    if (!isIgnored(name))
-        m_settings.ignoredPlayers << name;
+    if (!names.contains(name, Qt::CaseInsensitive))
+        names << name;
     save();
 }
 
-void IgnoreLists::removeIgnoredPlayer(const QString& name)
+void IgnoreLists::remove(QStringList& names, const QString& name)
 {
-    m_settings.ignoredPlayers.removeIf(
-        [&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
+    names.removeIf([&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
     save();
 }
 

@@ -26,7 +26,10 @@ struct CommunicationSettings {
 /// into the settings at once.
 class IgnoreLists {
 public:
-    explicit IgnoreLists(Settings& store);
+    explicit IgnoreLists(Settings& store) : m_store(store) { load(); }
+
+    void load();
+    void save();
 
     const CommunicationSettings& settings() const { return m_settings; }
     /// A name that repeats is entered once.
@@ -34,14 +37,17 @@ public:
 
     bool isIgnored(const QString& name) const;
     bool isWhitelisted(const QString& name) const;
-    void addIgnoredPlayer(const QString& name);
-    void removeIgnoredPlayer(const QString& name);
+    void addIgnoredPlayer(const QString& name) { add(m_settings.ignoredPlayers, name); }
+    void removeIgnoredPlayer(const QString& name) { remove(m_settings.ignoredPlayers, name); }
+    void addWhitelistedPlayer(const QString& name) { add(m_settings.whitelistedPlayers, name); }
+    void removeWhitelistedPlayer(const QString& name) { remove(m_settings.whitelistedPlayers, name); }
 
     /// Whether another creature's line is shown nowhere.
     bool drops(const QString& speaker, MessageMode mode, const SpeakStyle& style, bool isVip) const;
 
 private:
-    void save();
+    void add(QStringList& names, const QString& name);
+    void remove(QStringList& names, const QString& name);
 
     Settings& m_store;
     CommunicationSettings m_settings;

@@ -6,6 +6,7 @@
 #include "engine/world/vips.h"
 #include "game_console/console.h"
 #include "game_console/transcript.h"
+#include "gamelib/chat_entries.h"
 
 namespace velmo::console {
 namespace {
@@ -24,19 +25,12 @@ Action onTab(Console& console, const Tab& tab, std::function<void(Tab&)> action)
 void addPlayerEntries(PopupMenu& menu, Console& console, const QString& name)
 {
     Vips& vips = console.game().vips();
-    menu.addOption(console.tr("Message to %s", name), [&console, name] { console.openPrivateChat(name); });
+    addPrivateChatEntry(menu, console, name);
     if (!vips.hasVip(name))
         menu.addOption(console.tr("Add to VIP list"), [&vips, name] { vips.add(name); });
-    if (console.hasOwnPrivateTab()) {
-        menu.addSeparator();
-        menu.addOption(console.tr("Invite to private chat"), [&console, name] { console.inviteToOwnChannel(name); });
-        menu.addOption(console.tr("Exclude from private chat"),
-                       [&console, name] { console.excludeFromOwnChannel(name); });
-    }
-    if (console.isIgnored(name))
-        menu.addOption(console.tr("Unignore") + u' ' + name, [&console, name] { console.removeIgnoredPlayer(name); });
-    else
-        menu.addOption(console.tr("Ignore") + u' ' + name, [&console, name] { console.addIgnoredPlayer(name); });
+    if (console.hasOwnPrivateTab())
+        addOwnChannelEntries(menu.addSeparator(), console, name);
+    addIgnoreEntry(menu, console, name);
     menu.addSeparator();
 }
 

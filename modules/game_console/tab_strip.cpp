@@ -22,10 +22,12 @@ void TabStrip::init()
     ModuleScope& scope = m_console.scope();
     Tabs& tabs = m_console.tabs();
     scope.on(tabs.changed, [this] { draw(); });
-    scope.on(tabs.switched, scope.coalesce([this] {
+    const auto reveal = scope.coalesce([this] {
         m_bar.layOut();
         m_selected.scrollIntoView();
-    }));
+    });
+    scope.on(tabs.switched, reveal);
+    scope.own(panel.watch("width", reveal));
 
     const Action previous = [&tabs] { tabs.selectNeighbour(-1); };
     const Action next = [&tabs] { tabs.selectNeighbour(1); };

@@ -6,6 +6,7 @@
 #include "engine/world/party.h"
 #include "game_interface/game_interface.h"
 #include "gamelib/chat_console.h"
+#include "gamelib/chat_entries.h"
 #include "gamelib/constants.h"
 #include "gamelib/player.h"
 
@@ -25,7 +26,6 @@ struct Entries {
     void addSocial() const;
     void addParty() const;
     void addCall(const QString& text, const QString& module, const QString& operation, const QVariantList& args) const;
-    void addChat(const QString& text, void (ChatConsole::*operation)(const QString&)) const;
 };
 
 void Entries::addAll() const
@@ -86,18 +86,13 @@ void Entries::addSocial() const
     const QString& name = creature->name;
     const auto* chat = screen.service<ChatConsole>();
     menu.addSeparator();
-    addChat(screen.tr("Message to %s", name), &ChatConsole::openPrivateChat);
+    addPrivateChatEntry(menu, screen, name);
     addCall("Trocar com " + name, "game_trade", "invite", {creature->id()});
-    if (chat && chat->hasOwnPrivateTab()) {
-        addChat(screen.tr("Invite to private chat"), &ChatConsole::inviteToOwnChannel);
-        addChat(screen.tr("Exclude from private chat"), &ChatConsole::excludeFromOwnChannel);
-    }
+    if (chat && chat->hasOwnPrivateTab())
+        addOwnChannelEntries(menu, screen, name);
     if (!screen.call("game_viplist", "hasVip", {name}).value_or(false).toBool())
         addCall(screen.tr("Add to VIP list"), "game_viplist", "addVip", {name});
-    if (chat && chat->isIgnored(name))
-        addChat(screen.tr("Unignore") + ' ' + name, &ChatConsole::removeIgnoredPlayer);
-    else
-        addChat(screen.tr("Ignore") + ' ' + name, &ChatConsole::addIgnoredPlayer);
+    addIgnoreEntry(menu, screen, name);
     addParty();
 }
 
@@ -125,16 +120,6 @@ void Entries::addCall(const QString& text, const QString& module, const QString&
 {
     if (screen.client().modules().find(module))
         menu.addOption(text, [&screen = screen, module, operation, args] { screen.call(module, operation, args); });
-}
-
-void Entries::addChat(const QString& text, void (ChatConsole::*operation)(const QString&)) const
-{
-    if (!screen.service<ChatConsole>())
-        return;
-    menu.addOption(text, [&screen = screen, operation, name = creature->name] {
-        if (auto* chat = screen.service<ChatConsole>())
-            (chat->*operation)(name);
-    });
 }
 
 } // namespace

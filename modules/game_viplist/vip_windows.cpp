@@ -23,7 +23,14 @@ void VipWindows::createAddWindow()
     if (m_addWindow)
         return;
     m_addWindow = m_module.scope().create("addvip", m_module.ui().root());
-    present(m_addWindow, [this] { m_module.game().vips().add(m_addWindow["name"].text()); });
+    present(m_addWindow, [this] { addVip(); });
+}
+
+void VipWindows::addVip()
+{
+    if (m_addWindow)
+        m_module.game().vips().add(m_addWindow["name"].text());
+    destroyAddWindow();
 }
 
 void VipWindows::createEditWindow(const Vip& vip)

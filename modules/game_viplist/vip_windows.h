@@ -15,6 +15,8 @@ public:
     explicit VipWindows(Module& module) : m_module(module) {}
 
     void createAddWindow();
+    void addVip();
+    void destroyAddWindow() { m_addWindow.destroy(); }
     void createEditWindow(const Vip& vip);
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/world/chat.h"
 #include "game_textmessage/textmessage.h"
 #include "gamelib/chat_console.h"
+#include "gamelib/chat_entries.h"
 #include "gamelib/game_screen.h"
 
 VELMO_MODULE(game_viplist, velmo::viplist::VipList)
@@ -63,6 +64,11 @@ void VipList::refresh()
         .setRows(std::move(shown), [this](const Widget& row, const Vip& vip) { drawRow(row, vip); });
 }
 
+void VipList::clear()
+{
+    m_window["contentsPanel"].setRows(std::vector<Vip>(), [](const Widget&, const Vip&) {});
+}
+
 void VipList::drawRow(const Widget& row, const Vip& vip)
 {
     row.setId(format("vip%d", vip.id)).setText(vip.name).setTooltip(vip.description);
@@ -88,11 +94,8 @@ void VipList::showRowMenu(const Vip& vip, QPoint position)
     menu.addOption(tr("Edit %s", vip.name), [this, vip] { m_dialogs.createEditWindow(vip); });
     menu.addOption(tr("Remove %s", vip.name), [this, vip] { game().vips().remove(vip.id); });
     menu.addSeparator().addOption(tr("Copy Name"), std::bind_front(copyToClipboard, vip.name));
-    if (const auto* console = service<ChatConsole>(); console && console->hasOwnPrivateTab()) {
-        menu.addSeparator();
-        menu.addOption(tr("Invite to private chat"), [&chat, vip] { chat.inviteToOwnChannel(vip.name); });
-        menu.addOption(tr("Exclude from private chat"), [&chat, vip] { chat.excludeFromOwnChannel(vip.name); });
-    }
+    if (const auto* console = service<ChatConsole>(); console && console->hasOwnPrivateTab())
+        addOwnChannelEntries(menu.addSeparator(), *this, vip.name);
     addViewEntries(menu, false);
     scope().own(menu.display(ui(), position));
 }
@@ -119,12 +122,25 @@ void VipList::addViewEntries(PopupMenu& menu, bool offerType)
         offer(tr("Sort by type"), "type");
 }
 
-void VipList::removeVip(const QString& name)
+const Vip* VipList::find(const QString& name) const
 {
     for (const auto& [id, vip] : game().vips().all()) {
         if (vip.name.compare(name, Qt::CaseInsensitive) == 0)
-            return game().vips().remove(id);
+            return &vip;
     }
+    return nullptr;
+}
+
+void VipList::createEditWindow(const QString& name)
+{
+    if (const Vip* vip = find(name))
+        m_dialogs.createEditWindow(*vip);
+}
+
+void VipList::removeVip(const QString& name)
+{
+    if (const Vip* vip = find(name))
+        game().vips().remove(vip->id);
 }
 
 void VipList::hideOffline(bool hide)

@@ -21,8 +21,14 @@ public:
 
     Q_INVOKABLE void toggle() { m_window.toggle(); }
     Q_INVOKABLE void refresh();
+    /// Takes the rows away until the next refresh; the session keeps its list.
+    Q_INVOKABLE void clear();
 
     Q_INVOKABLE void createAddWindow() { m_dialogs.createAddWindow(); }
+    Q_INVOKABLE void destroyAddWindow() { m_dialogs.destroyAddWindow(); }
+    Q_INVOKABLE void createEditWindow(const QString& name);
+    /// Without a name, the one in the add window.
+    Q_INVOKABLE void addVip() { m_dialogs.addVip(); }
     Q_INVOKABLE void addVip(const QString& name) { game().vips().add(name); }
     /// Letter case counts here, but not in `removeVip`.
     Q_INVOKABLE bool hasVip(const QString& name) const { return game().vips().hasVip(name); }
@@ -35,6 +41,8 @@ public:
     Q_INVOKABLE QString getSortedBy() const;
 
 private:
+    /// Without regard to case; null when there is none.
+    const Vip* find(const QString& name) const;
     void createWindow();
     void drawRow(const Widget& row, const Vip& vip);
     void announce(const Vip& vip);
