@@ -10,6 +10,8 @@
 #include "game_interface/side_window.h"
 #include "game_minimap/places.h"
 
+#include <QJsonObject>
+
 VELMO_MODULE(game_minimap, velmo::minimap::MinimapWindow)
 
 namespace velmo::minimap {
@@ -168,13 +170,18 @@ void MinimapWindow::drawRouteOrTown(Position player)
 void MinimapWindow::startRoute(Position target)
 {
     const auto player = game().localPlayer();
-    if (!player || !target.isValid())
+    if (!player || !target.isOnMap())
         return;
     const auto findPath = [this](Position from, Position to) {
         return game().walker().findPath(from, to, MaxSearchedTiles, PathFindFlags::AllowCreatures);
     };
     m_route.emplace(target, findPath, player->position, scheduler().now());
     updateCameraPosition();
+}
+
+void MinimapWindow::startRoute(const QVariantMap& target, const QString&)
+{
+    startRoute(positionFrom(QJsonObject::fromVariantMap(target)));
 }
 
 void MinimapWindow::stopRoute(bool arrived)

@@ -23,11 +23,13 @@ public:
     Q_INVOKABLE void toggleMarks();
 
     void startRoute(Position target);
+    /// For scripts, which give "x", "y" and "z". The name is not shown anywhere.
+    Q_INVOKABLE void startRoute(const QVariantMap& target, const QString& name = {});
     Q_INVOKABLE void stopRoute(bool arrived = false);
 
     /// Loads the map ahead of the game, whose start then keeps what is explored.
     Q_INVOKABLE void preload();
-    Q_INVOKABLE void loadMap(bool clean);
+    Q_INVOKABLE void loadMap(bool clean = false);
     Q_INVOKABLE void saveMap();
     Q_INVOKABLE void updateCameraPosition();
 

@@ -41,14 +41,18 @@ QJsonObject toJson(const MapFlag& flag)
 
 MapFlag flagFrom(const QJsonValue& saved)
 {
-    const QJsonValue position = saved["position"];
-    const Position none;
-    return {{position["x"].toInt(none.x), position["y"].toInt(none.y), position["z"].toInt(none.z)},
-            saved["icon"].toVariant().toString(),
+    return {positionFrom(saved["position"].toObject()), saved["icon"].toVariant().toString(),
             saved["description"].toString()};
 }
 
 } // namespace
+
+Position positionFrom(const QJsonObject& fields)
+{
+    const Position none;
+    const auto field = [&](const char* key, int most) { return std::clamp(fields[key].toInt(most), 0, most); };
+    return {field("x", none.x), field("y", none.y), field("z", none.z)};
+}
 
 UIMinimap::UIMinimap(Module& module, const Widget& widget)
     : m_module(module), m_widget(widget), m_view(widget["view"]), m_scope(module.scheduler())

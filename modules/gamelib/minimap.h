@@ -6,9 +6,14 @@
 
 #include <optional>
 
+class QJsonObject;
+
 namespace velmo {
 
 class Module;
+
+/// From "x", "y" and "z", each held within its range.
+Position positionFrom(const QJsonObject& fields);
 
 struct MapFlag {
     Position pos;
