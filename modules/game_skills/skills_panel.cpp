@@ -94,7 +94,7 @@ void SkillsPanel::drawSheet(int speed)
     setSkillValue("speed", QString::number(speed));
     setSkillBase("speed", speed, sheet.baseSpeed);
     setSkillValue("regenerationTime", inSixtieths(sheet.regenerationSeconds));
-    setAlert("regenerationTime", sheet.regenerationSeconds < LowRegeneration);
+    checkAlert("regenerationTime", sheet.regenerationSeconds, false, LowRegeneration);
     drawTime("stamina", sheet.staminaMinutes, FullStamina);
     drawTime("offlineTraining", sheet.offlineTrainingMinutes, FullOfflineTraining);
     drawSkill("magiclevel", sheet.magic);
@@ -105,8 +105,7 @@ void SkillsPanel::drawSheet(int speed)
 void SkillsPanel::drawAmount(const QString& id, int value, int maximum, int threshold)
 {
     setSkillValue(id, QString::number(value));
-    if (maximum >= 0)
-        setAlert(id, maximum > 0 && qint64(value) * 100 < qint64(maximum) * threshold);
+    checkAlert(id, value, maximum, threshold);
 }
 
 void SkillsPanel::drawTime(const QString& id, int minutes, int maximum)
@@ -137,7 +136,9 @@ QString SkillsPanel::levelTooltip(const PlayerStats& stats) const
 
 void SkillsPanel::setSkillPercent(const QString& id, int percent, const QString& tooltip)
 {
-    row(id).find("percent").setRatio(percent, 100).setTooltip(tooltip);
+    const Widget bar = row(id).find("percent").setRatio(percent, 100);
+    if (!tooltip.isEmpty())
+        bar.setTooltip(tooltip);
 }
 
 void SkillsPanel::setSkillBase(const QString& id, int value, int baseValue)
@@ -154,8 +155,16 @@ void SkillsPanel::resetSkillColor(const QString& id)
     setSkillColor(id, PlainColor);
 }
 
-void SkillsPanel::setAlert(const QString& id, bool alert)
+void SkillsPanel::checkAlert(const QString& id, int value, const QVariant& maximum, int threshold, bool greaterThan)
 {
+    const bool isPercent = maximum.typeId() != QMetaType::Bool;
+    const int most = maximum.toInt();
+    if (isPercent ? most < 0 : maximum.toBool())
+        return;
+    if (isPercent && most == 0)
+        return resetSkillColor(id);
+    const qint64 compared = isPercent ? qint64(value) * 100 / most : value;
+    const bool alert = greaterThan ? compared > threshold : compared < threshold;
     alert ? setSkillColor(id, AlertColor) : resetSkillColor(id);
 }
 

@@ -31,12 +31,16 @@ public:
     }
 
     Q_INVOKABLE void setSkillValue(const QString& id, const QString& value) { row(id).set("value", value); }
-    Q_INVOKABLE void setSkillPercent(const QString& id, int percent, const QString& tooltip);
+    Q_INVOKABLE void setSkillPercent(const QString& id, int percent, const QString& tooltip = {});
     Q_INVOKABLE void setSkillBase(const QString& id, int value, int baseValue);
     Q_INVOKABLE void setSkillColor(const QString& id, const QString& color) { row(id).set("valueColor", Color(color)); }
     Q_INVOKABLE void resetSkillColor(const QString& id);
     Q_INVOKABLE void setSkillTooltip(const QString& id, const QString& text) { row(id).setTooltip(text); }
     Q_INVOKABLE void toggleSkill(const QString& id, bool visible) { row(id).setVisible(visible); }
+    /// Reddens the value while it is below `threshold` percent of the maximum, or with `greaterThan` above it.
+    /// A maximum of false compares the value itself; true or a negative one changes nothing.
+    Q_INVOKABLE void checkAlert(const QString& id, int value, const QVariant& maximum, int threshold,
+                                bool greaterThan = false);
 
 private:
     Widget row(const QString& id) const { return m_window[id]; }
@@ -46,7 +50,6 @@ private:
     void drawAmount(const QString& id, int value, int maximum, int threshold);
     void drawTime(const QString& id, int minutes, int maximum);
     void drawSkill(const QString& id, const SkillLevel& skill);
-    void setAlert(const QString& id, bool alert);
     QString levelTooltip(const PlayerStats& stats) const;
 
     MiniWindow m_window;
