@@ -20,7 +20,7 @@ void openListed(World& world, const Step& step, bool locked)
 {
     const WorldItemPtr container = world.catalog().item("bag");
     container->name = step.text(0);
-    container->capacity = std::clamp(step.integer(1), 1, 255);
+    container->capacity = std::clamp(step.integer(1), 0, 255);
     container->locked = locked;
     container->position = world.player().position;
     for (const QString& order : step.texts(2)) {
@@ -60,7 +60,8 @@ void OpenContainers::open(const WorldItemPtr& container, quint8 id, int firstInd
     if (id >= protocol::MaxContainers)
         return;
     const int size = int(container->contents.size());
-    firstIndex = std::min(firstIndex, std::max(size - 1, 0)) / container->capacity * container->capacity;
+    const int pageSize = std::max(container->capacity, 1);
+    firstIndex = std::min(firstIndex, std::max(size - 1, 0)) / pageSize * pageSize;
     m_windows[id] = {container, firstIndex};
 
     server::ContainerOpen message{.id = id,
