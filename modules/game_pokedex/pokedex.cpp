@@ -56,6 +56,8 @@ void Pokedex::wireWindow(const Widget& window)
         renderGrid(notches > 0 ? m_page - 1 : m_page + 1);
         return true;
     });
+    window["progressTrack"]["fill"].setId("progressFill");
+    window["pityTrack"]["fill"].setId("pityFill");
     wireFilters(window);
     refilter();
 }
@@ -132,6 +134,8 @@ void Pokedex::onDetail(const Detail& detail)
     pane().renderDetail(detail, m_maxima);
     goToSpecies(detail.baseName);
     m_window.show();
+    // On a small screen it lies beyond the window's edge.
+    m_window["detailPane"].scrollIntoView();
 }
 
 void Pokedex::onGameEnd()
