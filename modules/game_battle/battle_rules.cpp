@@ -1,17 +1,10 @@
 #include "game_battle/battle_rules.h"
 
 #include "gamelib/constants.h"
+#include "gamelib/creature_marks.h"
 #include "gamelib/positions.h"
 
 namespace velmo::battle {
-namespace {
-
-bool canBeSeen(const Creature& creature)
-{
-    return creature.kind != CreatureType::Hidden && (creature.outfit.type != 0 || creature.outfit.itemId != 0);
-}
-
-} // namespace
 
 bool Filters::admit(const Creature& creature, Position player) const
 {

@@ -3,6 +3,8 @@
 #include "engine/render/map_geometry.h"
 #include "engine/render/pictures.h"
 #include "game_pokeinfo/tag_item.h"
+#include "gamelib/creature_button.h"
+#include "gamelib/creature_marks.h"
 
 #include <QtMath>
 
@@ -21,8 +23,7 @@ constexpr int PLAYER_BAR_WIDTH = 30;
 
 bool hasTag(const Creature& creature, int floor)
 {
-    const bool canBeSeen = creature.kind != CreatureType::Hidden && (creature.outfit.type || creature.outfit.itemId);
-    return creature.position.z == floor && creature.healthPercent > 0 && canBeSeen;
+    return creature.position.z == floor && creature.healthPercent > 0 && canBeSeen(creature);
 }
 
 QString wordsOf(const PokemonLook& look)
@@ -117,10 +118,10 @@ void NameTags::buildTag(TagItem& item, const Creature& creature, bool showBar)
         return;
     }
     const Title title = m_titles.contains(creature.id()) ? m_titles.at(creature.id()) : Title();
-    const Color color = healthColor(creature.healthPercent);
+    const Color color = lifeBarColor(creature.healthPercent);
     item.text = (title.text + u' ' + creature.name).trimmed();
     item.setLines({{m_painter.word(title.text, title.color), PLAYER_NAME_Y - TITLE_GAP},
-                   {m_painter.word(creature.name, color), PLAYER_NAME_Y},
+                   {m_painter.nameplate(creature.name, color), PLAYER_NAME_Y},
                    bar(PLAYER_BAR_WIDTH, color)});
 }
 

@@ -129,15 +129,4 @@ PokemonLook PokemonLook::of(const QString& creatureName, const PokemonInfo& info
             .barColor = style.barColor};
 }
 
-Color healthColor(int percent)
-{
-    constexpr std::pair<int, quint32> bands[] = {
-        {92, 0x00bc00}, {60, 0x50a150}, {30, 0xa1a100}, {8, 0xbf0a0a}, {3, 0x910f0f}};
-    for (const auto& [above, color] : bands) {
-        if (percent > above)
-            return Color::rgb(color);
-    }
-    return Color::rgb(0x850c0c);
-}
-
 } // namespace velmo::pokeinfo

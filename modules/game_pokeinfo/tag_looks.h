@@ -48,7 +48,4 @@ struct PokemonLook {
     static PokemonLook of(const QString& creatureName, const PokemonInfo& info);
 };
 
-/// Of a plain tag's name and bar.
-Color healthColor(int percent);
-
 } // namespace velmo::pokeinfo

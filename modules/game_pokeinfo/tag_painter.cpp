@@ -66,11 +66,17 @@ QImage TagPainter::word(const QString& text, Color color) const
     return image;
 }
 
-QImage TagPainter::chip(const QString& text, int height, Color plate, Color ink) const
+QImage TagPainter::nameplate(const QString& text, Color color) const
+{
+    const bool isDarkInk = qGray(color.toQColor().rgb()) < 80;
+    return chip(text, WordHeight - 1, Color::rgb(isDarkInk ? 0xf4ece6 : 0x0a0f18), color, 11);
+}
+
+QImage TagPainter::chip(const QString& text, int height, Color plate, Color ink, int fontSize) const
 {
     if (text.isEmpty())
         return {};
-    const QFont font = boldFont(9);
+    const QFont font = boldFont(fontSize);
     const QRect box(0, 0, textWidth(font, text) + 10, height);
     QImage image = canvas(box.width(), height);
     QPainter painter(&image);

@@ -20,6 +20,8 @@ public:
     TagPainter(const Resources& resources, qreal pixelRatio) : m_resources(resources), m_pixelRatio(pixelRatio) {}
 
     QImage word(const QString& text, Color color) const;
+    /// A word on a plate that sets off its colour, whatever the ground is.
+    QImage nameplate(const QString& text, Color color) const;
     QImage nameLine(const PokemonLook& look);
     QImage typeLine(const PokemonLook& look, const PokemonGenes& genes);
     QImage bar(int width, int healthPercent, Color color) const;
@@ -27,7 +29,7 @@ public:
 private:
     QImage canvas(int width, int height) const;
     QImage row(std::vector<QImage> pieces, int spacing) const;
-    QImage chip(const QString& text, int height, Color plate, Color ink) const;
+    QImage chip(const QString& text, int height, Color plate, Color ink, int fontSize = 9) const;
     QImage icon(const QString& name, int side);
     QImage stars(const PokemonGenes& genes);
 

@@ -114,6 +114,11 @@ int getNextSkullId(int skull)
     return skull == SkullRed || skull == SkullBlack ? SkullBlack : SkullRed;
 }
 
+bool canBeSeen(const Creature& creature)
+{
+    return creature.kind != CreatureType::Hidden && (creature.outfit.type != 0 || creature.outfit.itemId != 0);
+}
+
 void decorateCreatures(Scope& scope, Map& map)
 {
     scope.on(map.skullChanged, onSkullChange);

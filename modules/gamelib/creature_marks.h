@@ -4,6 +4,7 @@
 
 namespace velmo {
 
+class Creature;
 class Map;
 class Scope;
 
@@ -32,6 +33,9 @@ QString getIconImagePath(int icon);
 QString getIconsImagePath(int category);
 
 int getNextSkullId(int skull);
+
+/// It is neither hidden nor without a look.
+bool canBeSeen(const Creature& creature);
 
 /// Gives creatures the pictures of their marks, for as long as the scope lasts.
 void decorateCreatures(Scope& scope, Map& map);

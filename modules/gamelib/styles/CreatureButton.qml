@@ -55,7 +55,6 @@ Item {
         anchors.left: emblem.right
         anchors.right: icons.left
         height: 18
-        font.pixelSize: Theme.fontSmall
         font.bold: true
         color: "#888888"
     }
