@@ -7,6 +7,7 @@
 #include "engine/core/script.h"
 #include "engine/core/settings.h"
 #include "engine/ui/ui.h"
+#include "init/heap.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -52,6 +53,7 @@ void loadModules(ModuleLoader& modules)
 
 void prepareProcess()
 {
+    preferHugePages();
     // Views read the world while they draw, so drawing stays on the one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QSG_RHI_BACKEND", "opengl");

@@ -128,7 +128,8 @@ void MapView::scheduleFrame()
 
 QSGNode* MapView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
-    if (!isLive() || !m_state->ui.graphics().isAccelerated()) {
+    // A map that is only hidden keeps its node, and with it the atlas.
+    if (!m_state || !m_state->ui.services().game.isOnline() || !m_state->ui.graphics().isAccelerated()) {
         delete node;
         return nullptr;
     }

@@ -26,7 +26,7 @@ WindowMeter::WindowMeter(scenario::Stage& stage)
 {
     const auto* window = static_cast<QQuickWindow*>(&stage.ui().window());
     connect(window, &QQuickWindow::afterAnimating, this, [this] { m_answerTime = millisSince(m_sinceAnswer); });
-    connect(window, &QQuickWindow::frameSwapped, this, &WindowMeter::onFrame);
+    connect(window, &QQuickWindow::afterFrameEnd, this, &WindowMeter::onFrame);
     m_sinceAnswer.start();
     m_sinceFrame.start();
     onFrame();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmo {
+
+/// Asks for the heap in huge pages, where the system offers them. Touching fresh memory 4 kB at a time would otherwise
+/// be a large part of the start-up, and of each window's first opening.
+void preferHugePages();
+
+} // namespace velmo
