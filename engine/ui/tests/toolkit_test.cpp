@@ -59,6 +59,19 @@ protected:
     TouchToolkit() : Toolkit(true) {}
 };
 
+TEST_F(Toolkit, ALayerAddsNoWidgetAndGoesWithItsOwn)
+{
+    const Widget holder = gallery.add("Panel");
+    const Widget first = holder.add("Panel").set("layer.enabled", true);
+    const Widget second = holder.add("Panel");
+    const Widget moved = gallery.add("Panel").setParent(holder, 2);
+    EXPECT_THAT(holder.children(), ElementsAre(first, second, moved));
+
+    first.destroy();
+    ui.clearCaches();
+    EXPECT_THAT(holder.children(), ElementsAre(second, moved));
+}
+
 TEST_F(Toolkit, StockWidgetsAnswerThePlayer)
 {
     RadioGroup tabs;
