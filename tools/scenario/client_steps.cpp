@@ -2,6 +2,8 @@
 #include "engine/core/settings.h"
 #include "tools/scenario/steps.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QWindow>
 
 namespace velmo::scenario {
@@ -37,6 +39,15 @@ void expectLogged(Stage& stage, const Step& step)
         fail("the log ends with \"%s\"", stage.logged().mid(stage.logged().size() - 5).join("\", \""));
 }
 
+void resize(Stage& stage, const Step& step)
+{
+    const QSize size(step.integer(0), step.integer(1));
+    stage.ui().window().resize(size);
+    // A real window system answers later.
+    for (const QDeadlineTimer deadline(5s); stage.ui().root().size() != size && !deadline.hasExpired();)
+        QCoreApplication::processEvents();
+}
+
 const StepGroup steps{
     {"call", [](Stage& stage, const Step& step) { call(stage, step, 0); }},
     {"returns",
@@ -44,7 +55,7 @@ const StepGroup steps{
     {"wait", [](Stage& stage, const Step& step) { stage.wait(Millis(step.number(0))); }},
     {"reload", [](Stage& stage, const Step&) { stage.client().modules().reloadModules(); }},
     {"restart", [](Stage& stage, const Step&) { stage.restart(); }},
-    {"resize", [](Stage& stage, const Step& step) { stage.ui().window().resize(step.integer(0), step.integer(1)); }},
+    {"resize", resize},
     {"close-window", [](Stage& stage, const Step&) { stage.ui().closing.raise(); }},
     {"exited", [](Stage& stage, const Step& step) { expectEqual(stage.hasExited(), step.value(0)); }},
     {"opened-url",
