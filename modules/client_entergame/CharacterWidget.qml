@@ -50,17 +50,10 @@ Card {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        Detail { objectName: "levelLabel"; color: Theme.text; font.weight: Font.DemiBold }
-        Detail { objectName: "profLabel" }
-        Detail { objectName: "clanLabel" }
-        Detail { objectName: "worldName"; color: Theme.accent; font.pixelSize: Theme.fontTiny }
+        CharacterDetail { objectName: "levelLabel"; color: Theme.text; font.weight: Font.DemiBold }
+        CharacterDetail { objectName: "profLabel" }
+        CharacterDetail { objectName: "clanLabel" }
+        CharacterDetail { objectName: "worldName"; color: Theme.accent; font.pixelSize: Theme.fontTiny }
     }
 
-    component Detail: Label {
-        width: parent.width
-        height: 14
-        color: Theme.quiet
-        font.pixelSize: Theme.fontSmall
-        horizontalAlignment: Text.AlignHCenter
-    }
 }

@@ -24,6 +24,7 @@ Rectangle {
         x: Theme.small
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
+        layer.enabled: cachePanels
     }
 
     Row {
@@ -41,6 +42,7 @@ Rectangle {
         x: parent.width - width - Theme.small
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
+        layer.enabled: cachePanels
     }
 
     Item {

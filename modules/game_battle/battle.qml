@@ -12,28 +12,6 @@ MiniWindow {
     minimumContentHeight: 80
     contentHeight: 118
 
-    component Filter: IconCheckBox {
-        width: 35
-        height: 18
-        iconSize: 12
-        image: "/game_battle/images/" + objectName
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: 22
-            height: 2
-            rotation: -30
-            antialiasing: true
-            color: Theme.failure
-            visible: parent.checked
-        }
-    }
-
-    component SortBox: ComboBox {
-        height: 18
-        font.pixelSize: Theme.fontTiny
-    }
-
     titleItems: MiniButton {
         objectName: "toggleFilterButton"
         text: tr("Filters")
@@ -49,18 +27,18 @@ MiniWindow {
         Row {
             spacing: Theme.tiny
 
-            Filter { objectName: "hidePlayers"; text: tr("Hide players") }
-            Filter { objectName: "hideNPCs"; text: tr("Hide NPCs") }
-            Filter { objectName: "hideMonsters"; text: tr("Hide monsters") }
-            Filter { objectName: "hideSkulls"; text: tr("Hide players without a skull") }
-            Filter { objectName: "hideParty"; text: tr("Hide party members") }
+            BattleFilter { objectName: "hidePlayers"; text: tr("Hide players") }
+            BattleFilter { objectName: "hideNPCs"; text: tr("Hide NPCs") }
+            BattleFilter { objectName: "hideMonsters"; text: tr("Hide monsters") }
+            BattleFilter { objectName: "hideSkulls"; text: tr("Hide players without a skull") }
+            BattleFilter { objectName: "hideParty"; text: tr("Hide party members") }
         }
 
         Row {
             spacing: Theme.tiny
 
-            SortBox { objectName: "sortTypeBox"; width: 109; options: [tr("Name"), tr("Distance"), tr("Age"), tr("Health")] }
-            SortBox { objectName: "sortOrderBox"; width: 72; options: [tr("Asc."), tr("Desc.")] }
+            BattleSortBox { objectName: "sortTypeBox"; width: 109; options: [tr("Name"), tr("Distance"), tr("Age"), tr("Health")] }
+            BattleSortBox { objectName: "sortOrderBox"; width: 72; options: [tr("Asc."), tr("Desc.")] }
         }
     }
 

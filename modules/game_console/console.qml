@@ -20,13 +20,7 @@ Rectangle {
     Ui.solid: true
     Ui.focusable: true
 
-    component Tool: IconButton {
-        implicitWidth: 24
-        iconSize: 14
-        flat: true
-    }
-
-    Tool {
+    ConsoleTool {
         id: previous
         objectName: "prevChannelButton"
         anchors.left: parent.left
@@ -48,7 +42,7 @@ Rectangle {
         height: 26
     }
 
-    Tool {
+    ConsoleTool {
         id: next
         objectName: "nextChannelButton"
         anchors.right: close.left
@@ -59,7 +53,7 @@ Rectangle {
         text: tr("Next tab") + " (Tab)"
     }
 
-    Tool {
+    ConsoleTool {
         id: close
         objectName: "closeChannelButton"
         anchors.right: channels.left
@@ -70,7 +64,7 @@ Rectangle {
         text: tr("Close this channel") + " (Ctrl+E)"
     }
 
-    Tool {
+    ConsoleTool {
         id: channels
         objectName: "channelsButton"
         anchors.right: parent.right
@@ -113,7 +107,7 @@ Rectangle {
         }
     }
 
-    Tool {
+    ConsoleTool {
         id: sayMode
         objectName: "sayModeButton"
         anchors.left: parent.left
@@ -157,7 +151,7 @@ Rectangle {
         font.weight: Font.DemiBold
     }
 
-    Tool {
+    ConsoleTool {
         id: clear
         objectName: "clearChannelButton"
         anchors.right: ignore.left
@@ -166,7 +160,7 @@ Rectangle {
         text: tr("Clear Messages")
     }
 
-    Tool {
+    ConsoleTool {
         id: ignore
         objectName: "ignoreButton"
         anchors.right: parent.right

@@ -15,13 +15,6 @@ Item {
     Ui.focusable: true
     Ui.keyRepeat: 200
 
-    component Side: SidePanel {
-        anchors.top: parent.top
-        anchors.topMargin: root.topInset
-        anchors.bottom: parent.bottom
-        color: root.overlaid ? "transparent" : Theme.window
-    }
-
     MapView {
         objectName: "gameMapPanel"
         anchors.fill: parent
@@ -68,7 +61,7 @@ Item {
         anchors.bottomMargin: 140
     }
 
-    Side {
+    GameSidePanel {
         id: leftPanel
         objectName: "gameLeftPanel"
 
@@ -77,7 +70,7 @@ Item {
         anchors.left: parent.left
     }
 
-    Side {
+    GameSidePanel {
         id: rightPanel
         objectName: "gameRightPanel"
         anchors.right: parent.right

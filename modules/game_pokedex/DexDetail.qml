@@ -3,12 +3,6 @@ import QtQuick.Layouts
 import Velmo
 
 Panel {
-    component Line: Label {
-        Layout.fillWidth: true
-        color: Theme.quiet
-        font.pixelSize: Theme.fontSmall
-    }
-
     EmptyNotice { objectName: "placeholder" }
 
     ColumnLayout {
@@ -37,7 +31,7 @@ Panel {
                 spacing: 3
 
                 Heading { objectName: "dexName"; Layout.fillWidth: true; font.pixelSize: 18 }
-                Line { objectName: "dexNumber" }
+                DexDetailLine { objectName: "dexNumber" }
 
                 Row {
                     spacing: Theme.small
@@ -56,9 +50,9 @@ Panel {
                     }
                 }
 
-                Line { objectName: "expLabel" }
-                Line { objectName: "evoLabel"; color: Theme.text }
-                Line { objectName: "catchLabel" }
+                DexDetailLine { objectName: "expLabel" }
+                DexDetailLine { objectName: "evoLabel"; color: Theme.text }
+                DexDetailLine { objectName: "catchLabel" }
                 ProgressBar { objectName: "pityTrack"; Layout.fillWidth: true; implicitHeight: 6 }
             }
         }

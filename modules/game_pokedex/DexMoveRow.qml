@@ -6,18 +6,13 @@ Rectangle {
 
     property bool odd: true
 
-    component Cell: Label {
-        height: 26
-        font.pixelSize: Theme.fontSmall
-    }
-
     height: 26
     color: odd ? "#101f3e" : "#0c1828"
 
-    Cell { objectName: "level"; x: 6; width: 24; color: Theme.gold }
+    DexMoveCell { objectName: "level"; x: 6; width: 24; color: Theme.gold }
     MoveIcon { objectName: "moveIcon"; x: 32; y: 4 }
-    Cell { objectName: "name"; x: 56; width: 122 }
+    DexMoveCell { objectName: "name"; x: 56; width: 122 }
     Badge { objectName: "type"; x: 182; y: 5; width: 62 }
-    Cell { objectName: "power"; x: 254; width: 38; horizontalAlignment: Text.AlignHCenter }
-    Cell { objectName: "cooldown"; x: 300; width: 52; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
+    DexMoveCell { objectName: "power"; x: 254; width: 38; horizontalAlignment: Text.AlignHCenter }
+    DexMoveCell { objectName: "cooldown"; x: 300; width: 52; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
 }

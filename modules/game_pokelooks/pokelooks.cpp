@@ -31,20 +31,25 @@ QString speciesOf(const QString& path)
 
 void PokeLooks::init()
 {
-    readSpecies();
     scope().wrap(ui().imageSetter, [this](const auto& next, const Widget& widget, const QString& path) {
         next(widget, hookedSet(widget, path));
     });
     scope().channel(OPCODE, [this](const Message& message) { onLooks(message); });
-    log::info("[PokeLooks] ligado: %d sprites na lista, hook OK", m_builtIn.size());
+    // Reading the species takes a while, and the login window should not wait for it.
+    scope().after(100ms,
+                  [this] { log::info("[PokeLooks] ligado: %d sprites na lista, hook OK", VELMO_LOOKS_DATA().size()); });
 }
 
-void PokeLooks::readSpecies()
+const QHash<QString, Outfit>& PokeLooks::VELMO_LOOKS_DATA() const
 {
+    if (m_builtIn)
+        return *m_builtIn;
+    m_builtIn.emplace();
     const QJsonObject manifest = resources().readJson("/data/species.json").value_or(QJsonObject());
     for (const QJsonValue row : manifest["species"].toArray())
-        m_builtIn.insert(row[u"name"].toString(),
-                         {.type = quint16(row[u"look"].toInt()), .head = 113, .body = 57, .legs = 95, .feet = 113});
+        m_builtIn->insert(row[u"name"].toString(),
+                          {.type = quint16(row[u"look"].toInt()), .head = 113, .body = 57, .legs = 95, .feet = 113});
+    return *m_builtIn;
 }
 
 void PokeLooks::onLooks(const Message& message)
@@ -81,8 +86,9 @@ std::optional<Outfit> PokeLooks::lookOf(const QString& name) const
 {
     if (m_fromServer.contains(name))
         return m_fromServer[name];
-    const auto row = m_builtIn.find(m_builtIn.contains(name) ? name : megaBaseName(name));
-    return row == m_builtIn.end() ? std::nullopt : std::optional(*row);
+    const auto& builtIn = VELMO_LOOKS_DATA();
+    const auto row = builtIn.find(builtIn.contains(name) ? name : megaBaseName(name));
+    return row == builtIn.end() ? std::nullopt : std::optional(*row);
 }
 
 void PokeLooks::report(const QString& line)

@@ -15,17 +15,16 @@ public:
     void init() override;
 
     /// The built-in looks, by the species' name in lower case.
-    const QHash<QString, Outfit>& VELMO_LOOKS_DATA() const { return m_builtIn; }
+    const QHash<QString, Outfit>& VELMO_LOOKS_DATA() const;
 
 private:
-    void readSpecies();
     void onLooks(const Message& message);
     /// Shows or hides the widget's sprite, and answers the picture that the widget itself is to show.
     QString hookedSet(const Widget& widget, const QString& path);
     std::optional<Outfit> lookOf(const QString& name) const;
     void report(const QString& line);
 
-    QHash<QString, Outfit> m_builtIn;
+    mutable std::optional<QHash<QString, Outfit>> m_builtIn;
     /// These go first; one without a look hides the built-in one.
     QHash<QString, std::optional<Outfit>> m_fromServer;
     bool m_sawPortrait = false;

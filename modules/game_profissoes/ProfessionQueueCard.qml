@@ -7,20 +7,12 @@ Panel {
     property bool running: false
     property string timeLeft
 
-    component Line: Label {
-        width: parent.width
-        font.pixelSize: Theme.fontTiny
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
-        horizontalAlignment: Text.AlignHCenter
-    }
-
     width: 66
     height: 84
     border.color: running ? "#2C5A4A" : Theme.faintLine
 
-    Line { objectName: "queuePosition"; y: 4; color: root.running ? "#72E6A0" : "#FFD24A"; font.weight: Font.Bold }
+    ProfessionQueueLine { objectName: "queuePosition"; y: 4; color: root.running ? "#72E6A0" : "#FFD24A"; font.weight: Font.Bold }
     ProfessionItem { objectName: "queue"; x: Math.round((root.width - width) / 2); y: 18 }
-    Line { objectName: "queueName"; y: 52 }
-    Line { objectName: "queueState"; y: 66; color: Theme.quiet; text: root.running ? root.timeLeft : "Aguardando" }
+    ProfessionQueueLine { objectName: "queueName"; y: 52 }
+    ProfessionQueueLine { objectName: "queueState"; y: 66; color: Theme.quiet; text: root.running ? root.timeLeft : "Aguardando" }
 }

@@ -10,14 +10,12 @@ Rectangle {
     property alias perfect: perfect.text
     property bool maxed: false
 
-    component Cell: Label { width: parent.width / 4; height: parent.height; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.fontSmall }
-
     width: parent.width
     height: 18
     color: Theme.panel
 
-    Cell { id: name; leftPadding: Theme.gap; horizontalAlignment: Text.AlignLeft; color: Theme.quiet }
-    Cell { id: best; x: width }
-    Cell { id: common; x: 2 * width }
-    Cell { id: perfect; x: 3 * width; color: root.maxed ? "#8ef08e" : Theme.text }
+    PCForgeCell { id: name; leftPadding: Theme.gap; horizontalAlignment: Text.AlignLeft; color: Theme.quiet }
+    PCForgeCell { id: best; x: width }
+    PCForgeCell { id: common; x: 2 * width }
+    PCForgeCell { id: perfect; x: 3 * width; color: root.maxed ? "#8ef08e" : Theme.text }
 }

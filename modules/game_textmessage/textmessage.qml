@@ -12,17 +12,7 @@ Item {
     // Windows report their failures here, so they must not cover it.
     z: 1
 
-    component Line: OutlinedLabel {
-        x: Math.round((root.width - width) / 2)
-        width: Math.min(root.width - 2 * Theme.large, 460)
-        font.pixelSize: 13
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        maximumLineCount: 12
-        visible: false
-    }
-
-    Line {
+    ScreenLine {
         objectName: "privateLabel"
         y: Math.round(root.height * 0.16)
     }
@@ -32,12 +22,12 @@ Item {
         width: parent.width
         spacing: Theme.small
 
-        Line { objectName: "highCenterLabel" }
-        Line { objectName: "middleCenterLabel" }
-        Line { objectName: "lowCenterLabel" }
+        ScreenLine { objectName: "highCenterLabel" }
+        ScreenLine { objectName: "middleCenterLabel" }
+        ScreenLine { objectName: "lowCenterLabel" }
     }
 
-    Line {
+    ScreenLine {
         id: status
         objectName: "statusLabel"
         // Below the hotbar and the move bar and left of the combo button, where it hides only the chat's tabs.

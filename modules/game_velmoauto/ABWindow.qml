@@ -5,13 +5,6 @@ import Velmo
 MainWindow {
     objectName: "autoBallWindow"
 
-    component ModeChip: Chip { textColor: Ui.isOn ? Theme.gold : "#9fb3c8" }
-
-    component Inset: List {
-        anchors.fill: parent
-        anchors.margins: Theme.small
-    }
-
     title: "Auto Ball"
     image: "/game_velmomobile/images/auto_bola_verde"
     implicitWidth: 620
@@ -47,10 +40,10 @@ MainWindow {
             spacing: Theme.small
 
             Caption { Layout.rightMargin: Theme.small; text: "CAPTURAR" }
-            ModeChip { objectName: "mode_todos"; text: "Todos" }
-            ModeChip { objectName: "mode_nunca"; text: "Nunca capturei" }
-            ModeChip { objectName: "mode_shiny"; text: "So shiny" }
-            ModeChip { objectName: "mode_lista"; text: "So a lista" }
+            ABModeChip { objectName: "mode_todos"; text: "Todos" }
+            ABModeChip { objectName: "mode_nunca"; text: "Nunca capturei" }
+            ABModeChip { objectName: "mode_shiny"; text: "So shiny" }
+            ABModeChip { objectName: "mode_lista"; text: "So a lista" }
         }
 
         Label { objectName: "modeNote"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
@@ -81,7 +74,7 @@ MainWindow {
                 Layout.rowSpan: 2
                 implicitWidth: 260
 
-                Inset { objectName: "listPanel"; row: ABRow {} }
+                ABInset { objectName: "listPanel"; row: ABRow {} }
                 EmptyNotice { objectName: "emptyLabel" }
             }
 
@@ -89,7 +82,7 @@ MainWindow {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Inset { objectName: "resultsPanel"; grid: true; row: ABResult {} }
+                ABInset { objectName: "resultsPanel"; grid: true; row: ABResult {} }
             }
 
             Paragraph {

@@ -7,16 +7,11 @@ ItemSlot {
     // How many of its item the player has; -1 until they are counted.
     property int carried: -1
 
-    component Mark: OutlinedLabel {
-        font.pixelSize: 9
-        visible: text !== ""
-    }
-
     virtual: true
     showCount: false
     opacity: itemId && carried === 0 ? 0.55 : 1
 
-    Mark {
+    HotbarMark {
         objectName: "keyLabel"
         x: 3
         y: 1
@@ -26,9 +21,9 @@ ItemSlot {
         minimumPixelSize: 7
     }
 
-    Mark { objectName: "modeLabel"; x: 3; y: root.height - height - 1; color: Theme.gold }
+    HotbarMark { objectName: "modeLabel"; x: 3; y: root.height - height - 1; color: Theme.gold }
 
-    Mark {
+    HotbarMark {
         objectName: "textLabel"
         x: 2
         y: 14
@@ -40,7 +35,7 @@ ItemSlot {
         minimumPixelSize: 7
     }
 
-    Mark {
+    HotbarMark {
         objectName: "countLabel"
         x: root.width - width - 2
         y: root.height - height - 1

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+ComboBox {
+    height: 18
+    font.pixelSize: Theme.fontTiny
+}

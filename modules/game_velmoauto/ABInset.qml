@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+List {
+    anchors.fill: parent
+    anchors.margins: Theme.small
+}

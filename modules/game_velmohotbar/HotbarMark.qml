@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+OutlinedLabel {
+    font.pixelSize: 9
+    visible: text !== ""
+}
