@@ -38,10 +38,29 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
             }
 
-            ProgressBar {
+            Rectangle {
+                id: barBack
                 objectName: "barBack"
+
+                // 0 to 1.
+                property real ratio: 0
+
                 width: parent.width
                 height: 10
+                radius: height / 2
+                color: Theme.well
+                border.color: Theme.faintLine
+
+                Rectangle {
+                    objectName: "barFill"
+                    x: 1
+                    y: 1
+                    width: Math.floor(Math.max(0, barBack.width - 2) * Math.min(Math.max(barBack.ratio, 0), 1))
+                    height: barBack.height - 2
+                    radius: height / 2
+                    color: Theme.gold
+                    visible: width > 0
+                }
             }
 
             Label {

@@ -47,6 +47,7 @@ TEST_F(UpdaterOverlay, FollowsADownloadAndRestartsOnce)
                  text status "Baixando atualizacao (1 de 3 arquivos)"
                  text detail "5.0 MB / 10.0 MB   world.spr"
                  property barBack ratio 0.5
+                 property barFill width 205
                  screenshot "screenshots/client_updater.png")steps");
     service->now = {State::Updated};
     stage.run("wait 1599");
