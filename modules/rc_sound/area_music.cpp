@@ -13,7 +13,7 @@ void AreaMusic::init()
         m_window = screen::createSideWindow(*this, gameScope(), "rcsound", {});
         stopSound();
         gameScope().defer([this] { toggleSound(); });
-        gameScope().every(500ms, [this] { toggleSound(); });
+        m_checks = gameScope().every(500ms, [this] { toggleSound(); });
     });
     scope().onGameEnd([this] { stopSound(); });
 }
@@ -28,7 +28,9 @@ void AreaMusic::terminate()
 void AreaMusic::toggleSound()
 {
     const auto player = game().localPlayer();
-    const QString track = player ? trackAt(player->position) : m_playing;
+    if (!player)
+        return m_checks.cancel();
+    const QString track = trackAt(player->position);
     if (track == m_playing)
         return;
     log::info("RC Sounds: New sound area detected:");

@@ -25,6 +25,8 @@ public:
 
 private:
     MiniWindow m_window;
+    /// Until the next game start when there is no player to follow.
+    Timer m_checks;
     QString m_playing;
 };
 

@@ -27,12 +27,14 @@ bool isInPos(Position position, Position from, Position to)
 
 QString trackAt(Position position)
 {
-    const Area* best = nullptr;
+    const Area* chosen = nullptr;
     for (const Area& area : SOUNDS) {
-        if (isInPos(position, area.from, area.to) && (!best || area.priority > best->priority))
-            best = &area;
+        // A later box takes over only with another track and a strictly higher priority.
+        if (isInPos(position, area.from, area.to)
+            && (!chosen || (std::string_view(area.track) != chosen->track && area.priority > chosen->priority)))
+            chosen = &area;
     }
-    return best ? QString("music/") + best->track : QString();
+    return chosen ? QString("music/") + chosen->track : QString();
 }
 
 QString clearName(const QString& track)

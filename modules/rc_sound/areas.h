@@ -9,7 +9,8 @@ namespace velmo::sound {
 /// Both corners are inside.
 bool isInPos(Position position, Position from, Position to);
 
-/// The track of the box with the highest priority, the earliest among equals; empty outside them all.
+/// The track of the first box that holds the position, unless a later one has another track and a higher
+/// priority; empty outside them all.
 QString trackAt(Position position);
 
 /// Without its folders and ".ogg".
