@@ -4,6 +4,8 @@
 #include "engine/core/script.h"
 #include "gamelib/gamelib.h"
 
+#include <QScopedValueRollback>
+
 VELMO_MODULE(client_terminal, velmo::terminal::Terminal)
 
 namespace velmo::terminal {
@@ -108,11 +110,14 @@ std::deque<Terminal::Line>& Terminal::terminalLines() const
 void Terminal::addLogLine(const log::Line& line)
 {
     static constexpr std::array Colors{"pink", "white", "yellow", "red", "white"};
+    if (m_adding)
+        return;
     addLine(line.text, Colors.at(static_cast<size_t>(line.level)));
 }
 
 void Terminal::addLine(const QString& text, const QString& color)
 {
+    const QScopedValueRollback adding(m_adding, true);
     auto& lines = terminalLines();
     lines.push_back({text.left(LongestLine).replace(u'\t', "    "), color});
     if (lines.size() > MaxLogLines)
@@ -125,6 +130,7 @@ void Terminal::flushLines()
 {
     if (!m_window.isVisible())
         return;
+    const QScopedValueRollback adding(m_adding, true);
     QStringList texts;
     // A copy, because drawing may log.
     m_window["terminalBuffer"].fill("TerminalLabel", std::deque(terminalLines()),

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void clear();
     /// Stops taking the log's lines.
     Q_INVOKABLE void disable() { m_log.cancel(); }
+    /// The terminal has no button on the top bar, so there is none to hide.
+    Q_INVOKABLE void hideButton() {}
 
     Q_INVOKABLE void executeCommand(const QString& line);
     Q_INVOKABLE void runCommand(const QString& name, const QStringList& words) { m_commands.run(name, words); }
@@ -53,6 +55,8 @@ private:
     std::optional<Interpreter> m_interpreter;
     Action m_flushSoon;
     Subscription m_log;
+    /// Set while a line is being added or drawn, so that a line logged meanwhile cannot feed itself.
+    bool m_adding = false;
 };
 
 } // namespace velmo::terminal
