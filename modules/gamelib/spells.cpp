@@ -112,6 +112,12 @@ QString clipText(int index, QSize size)
     return format("%d 0 %d %d", qint64(index) * size.width(), size.width(), size.height());
 }
 
+const SpellProfile* profileNamed(const QString& name)
+{
+    const auto found = SpelllistSettings().find(name);
+    return found != SpelllistSettings().end() ? &found->second : nullptr;
+}
+
 } // namespace
 
 List getSpellList()
@@ -240,17 +246,20 @@ std::optional<int> getCooldownBySecondaryGroup(const Spell& spell, int group)
 
 QString getIconFileByProfile(const QString& profile)
 {
-    return SpelllistSettings().at(profile).iconFile;
+    const SpellProfile* found = profileNamed(profile);
+    return found ? found->iconFile : QString();
 }
 
 QString getImageClip(int index, const QString& profile)
 {
-    return clipText(index, SpelllistSettings().at(profile).iconSize);
+    const SpellProfile* found = profileNamed(profile);
+    return found ? clipText(index, found->iconSize) : QString();
 }
 
 QString getImageClipCooldown(int index, const QString& profile)
 {
-    return clipText(index, SpelllistSettings().at(profile).cooldownSize);
+    const SpellProfile* found = profileNamed(profile);
+    return found ? clipText(index, found->cooldownSize) : QString();
 }
 
 } // namespace Spells

@@ -94,7 +94,7 @@ int getPrimaryGroup(const Spell& spell);
 std::optional<int> getCooldownByGroup(const Spell& spell, int group);
 std::optional<int> getCooldownBySecondaryGroup(const Spell& spell, int group);
 
-/// These throw for an unknown profile. A clip is "x y width height".
+/// Empty for an unknown profile. A clip is "x y width height".
 QString getIconFileByProfile(const QString& profile);
 QString getImageClip(int index, const QString& profile = "Default");
 QString getImageClipCooldown(int index, const QString& profile = "Default");

@@ -88,6 +88,7 @@ TEST(Spells, SpokenTextsAreMatchedWithTheirParameters)
     EXPECT_EQ(Spells::getCooldownBySecondaryGroup(ring, 4), 20000);
     EXPECT_FALSE(Spells::getCooldownByGroup(ring, 4));
     EXPECT_EQ(Spells::getImageClipCooldown(3), "60 0 20 22");
+    EXPECT_EQ(Spells::getImageClip(3, "Nenhum"), "");
 }
 
 } // namespace
