@@ -3,7 +3,10 @@
 #include "engine/world/containers.h"
 #include "engine/world/features.h"
 #include "engine/world/game.h"
+#include "engine/world/local_player.h"
+#include "gamelib/conditions.h"
 #include "gamelib/constants.h"
+#include "gamelib/vocations.h"
 
 namespace velmo {
 namespace {
@@ -96,6 +99,16 @@ bool closeContainerByItemId(Game& game, int itemId)
         }
     }
     return closedAny;
+}
+
+bool hasState(const LocalPlayer& player, quint64 state)
+{
+    return isStateActive(player.states, state);
+}
+
+QString getVocationNameByClientId(const LocalPlayer& player)
+{
+    return getVocationNameByClientId(player.vocation);
 }
 
 } // namespace velmo

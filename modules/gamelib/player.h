@@ -7,6 +7,7 @@
 namespace velmo {
 
 class Game;
+class LocalPlayer;
 
 bool isPartyLeader(const Creature& player);
 /// The leader included; one who is only invited is not.
@@ -27,5 +28,10 @@ ItemPtr findPlayerItem(Game& game, int itemId, int subType = Item::AnySubType);
 
 /// Closes every open container of that item; false when there was none.
 bool closeContainerByItemId(Game& game, int itemId);
+
+/// Whether the flag is set in the player's own condition mask.
+bool hasState(const LocalPlayer& player, quint64 state);
+/// "Unknown Vocation" for an id that no vocation has.
+QString getVocationNameByClientId(const LocalPlayer& player);
 
 } // namespace velmo
