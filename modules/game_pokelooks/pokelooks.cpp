@@ -79,7 +79,10 @@ QString PokeLooks::hookedSet(const Widget& widget, const QString& path)
         widget.attach(Sprite{CreatureWidget(ui().create("LookView", widget, {scope().folder()}))});
     if (const Sprite* sprite = widget.attached<Sprite>())
         sprite->velmoLook.setOutfit(look.value_or(Outfit())).setVisible(look.has_value());
-    return look ? QString() : path;
+    if (look)
+        return {};
+    // A species without a look or a picture of its own leaves the widget blank.
+    return name.isEmpty() || resources().hasPicture(path) ? path : QString();
 }
 
 std::optional<Outfit> PokeLooks::lookOf(const QString& name) const

@@ -1,3 +1,4 @@
+#include "engine/core/resources.h"
 #include "engine/ui/creature_widget.h"
 #include "gamelib/portrait.h"
 #include "tools/scenario/stage.h"
@@ -14,7 +15,8 @@ protected:
     int spriteFor(const QString& picture)
     {
         const CreatureWidget sprite(portrait.setImage(picture).find("velmoLook"));
-        EXPECT_EQ(portrait.get("image").toString(), sprite.isVisible() ? QString() : picture);
+        const bool drawn = !sprite.isVisible() && stage.client().resources().hasPicture(picture);
+        EXPECT_EQ(portrait.get("image").toString(), drawn ? picture : QString()) << picture.toStdString();
         return sprite.isVisible() ? sprite.outfit().type : 0;
     }
 
@@ -44,6 +46,9 @@ TEST_F(Portraits, ASpriteStandsInUntilAnotherPictureIsSet)
     EXPECT_EQ(spriteFor(path("mega arceus x")), 3101);
     EXPECT_EQ(spriteFor(path("mega arceus z")), 0);
     EXPECT_EQ(spriteFor(path("Abra")), 0);
+    // Not a portrait at all, so it reaches the widget as it stands.
+    portrait.setImage(path("nobody|else"));
+    EXPECT_EQ(portrait.get("image").toString(), path("nobody|else"));
 }
 
 TEST_F(Portraits, TheServerAddsReplacesAndHidesLooks)
