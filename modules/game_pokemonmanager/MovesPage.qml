@@ -17,10 +17,11 @@ PMPage {
 
         PMFigure { id: points; objectName: "movesPoints"; x: 14; height: 48; font.pixelSize: 24 }
         Caption { x: points.x + points.width + Theme.gap; y: 9; text: "PONTOS DE SKILL" }
-        PMText { objectName: "movesPointsDetail"; x: points.x + points.width + Theme.gap; y: 24 }
+        PMText { id: detail; objectName: "movesPointsDetail"; x: points.x + points.width + Theme.gap; y: 24 }
         Caption { objectName: "movesPointsLegend"; x: track.x; y: 9 }
         Caption { objectName: "movesLearnedCount"; anchors.right: track.right; y: 9 }
-        PMBar { id: track; objectName: "movesPointsTrack"; x: 200; y: 28; width: parent.width - 360; height: 8 }
+        // A large balance pushes the bar right rather than under its caption.
+        PMBar { id: track; objectName: "movesPointsTrack"; x: Math.max(200, detail.x + detail.implicitWidth + Theme.large); y: 28; width: parent.width - x - 160; height: 8 }
         PMChip { objectName: "movesLockText"; x: parent.width - 146; y: 14; width: 134 }
     }
 

@@ -49,8 +49,8 @@ public:
         });
         m_view["baseClear"].onClick([this] { m_manager.resetEVPending(); });
         m_view["baseApply"].onClick([this] { m_manager.applyEV(); });
-        m_view["evAddOneButton"].onClick([this] { m_manager.sendEvAdd(1); });
-        m_view["evAddAllButton"].onClick([this] { m_manager.sendEvAdd(0); });
+        m_view["evAddOneButton"].onClick([this] { useEvAdd(1); });
+        m_view["evAddAllButton"].onClick([this] { useEvAdd(0); });
     }
 
     void redraw() override
@@ -75,6 +75,12 @@ public:
     }
 
 private:
+    void useEvAdd(int count)
+    {
+        if (member().evAddCount > 0)
+            m_manager.sendEvAdd(count);
+    }
+
     void drawPoints(const Widget& box, const Pokemon& one)
     {
         const qint64 invested = sum(one.evs);

@@ -51,7 +51,8 @@ private:
         drawBar(row["levelTrack"], ratio(current, need), option.canLevel ? tone::green : tone::steel)
             .setVisible(need > 0);
         row["levelButton"].setVisible(need > 0).setEnabled(option.canLevel && !m_shown.busy).onClick([this, number] {
-            m_manager.sendEvolve(number, "level");
+            if (const EvolutionOption* option = shownOption(number); option && option->canLevel && !m_shown.busy)
+                m_manager.sendEvolve(number, "level");
         });
     }
 
@@ -74,8 +75,18 @@ private:
             .onClick([this, number] { onStoneClick(number); });
     }
 
+    const EvolutionOption* shownOption(int number) const
+    {
+        const auto found = m_shown.list.find(number);
+        return member().exists() && found != m_shown.list.end() ? &found->second : nullptr;
+    }
+
     void onStoneClick(int number)
     {
+        const EvolutionOption* option = shownOption(number);
+        if (!option || option->stoneId <= 0 || m_shown.busy || option->stoneHave < option->stoneNeed
+            || m_shown.tokens < option->tokens)
+            return;
         const bool confirmed = m_cache.armedStone == number;
         m_cache.armedStone = confirmed ? 0 : number;
         if (confirmed)

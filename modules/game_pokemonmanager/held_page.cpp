@@ -43,8 +43,9 @@ private:
         write(box[word + "Current"], set ? item.name.toUpper() : nothing, set ? tone::white : tone::quiet);
         write(box[word + "Status"], set ? "EQUIPADO" : "SLOT LIVRE", set ? color : tone::quiet);
         showItem(box[word + "CurrentSlot"], item.sprite());
-        write(box[word + "Remove"], "REMOVER").setEnabled(set).onClick([this, word] {
-            m_manager.sendHeldRemove(word);
+        write(box[word + "Remove"], "REMOVER").setEnabled(set).onClick([this, slot, word] {
+            if (member().worn[slot].isSet())
+                m_manager.sendHeldRemove(word);
         });
     }
 
@@ -56,7 +57,8 @@ private:
         } else if (member().hasDevice && !member().worn[HeldThird].isSet()) {
             write(box["held3Status"], "DEVICE ATIVO - SLOT LIVRE", tone::gold);
             write(box["held3Remove"], "TIRAR DEVICE").setEnabled(true).onClick([this] {
-                m_manager.sendHeldRemove("device");
+                if (member().hasDevice && !member().worn[HeldThird].isSet())
+                    m_manager.sendHeldRemove("device");
             });
         }
     }
@@ -95,7 +97,10 @@ private:
         else
             write(row["itemType"], kindText(item) + " - DISPONIVEL", SlotColors[slot]);
         showItem(row["itemSlot"], item.clientId);
-        row["equipButton"].setEnabled(equippable).onClick([this, id = item.id] { m_manager.sendHeldEquip(id); });
+        row["equipButton"].setEnabled(equippable).onClick([this, item] {
+            if (member().exists() && item.fits(member()) && !item.target(member()).occupied)
+                m_manager.sendHeldEquip(item.id);
+        });
     }
 };
 

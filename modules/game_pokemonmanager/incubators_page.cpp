@@ -39,8 +39,7 @@ public:
     {
         m_view["incubEggPrev"].onClick([this] { drawPicker(m_eggPage - 1); });
         m_view["incubEggNext"].onClick([this] { drawPicker(m_eggPage + 1); });
-        m_view["stepEggAction"].onClick(
-            [this] { m_manager.channel().send(m_hatchery.stepEgg.isPlaced() ? "STEPEGG_HATCH" : "STEPEGG_START"); });
+        m_view["stepEggAction"].onClick([this] { onStepEggAction(); });
     }
 
     void enter() override
@@ -64,6 +63,25 @@ public:
 
 private:
     qint64 now() const { return m_manager.scheduler().unixTime() + m_hatchery.incubatorServerOffset; }
+
+    /// Decided at the click, by the clock of that moment: an egg may have become ready since the last tick.
+    void onSlotAction(int number)
+    {
+        const Incubator::State state = m_hatchery.incubators[number - 1].state(now());
+        if (state == Incubator::Locked)
+            m_manager.channel().send("INCUBATOR_UNLOCK", number);
+        else if (state == Incubator::Ready)
+            m_manager.channel().send("INCUBATOR_HATCH", number);
+    }
+
+    void onStepEggAction()
+    {
+        const StepEgg& egg = m_hatchery.stepEgg;
+        if (!egg.isPlaced())
+            m_manager.channel().send("STEPEGG_START");
+        else if (egg.isReady())
+            m_manager.channel().send("STEPEGG_HATCH");
+    }
 
     void drawSlots()
     {
@@ -91,8 +109,8 @@ private:
         panel.set("locked", locked).set("free", state == Incubator::Free);
         write(panel["slotNumber"], format("SLOT %d", number));
         write(panel["stateTag"], look.tag, look.color);
-        panel["action"].setEnabled(locked || state == Incubator::Ready).onClick([this, locked, number] {
-            m_manager.channel().send(locked ? "INCUBATOR_UNLOCK" : "INCUBATOR_HATCH", number);
+        panel["action"].setEnabled(locked || state == Incubator::Ready).onClick([this, number] {
+            onSlotAction(number);
         });
         if (locked)
             drawLocked(panel, slot);
@@ -169,7 +187,9 @@ private:
         QList<CrecheEgg> eggs{CrecheEgg{.clientId = m_hatchery.pokeEggClientId}};
         eggs += QList<CrecheEgg>(m_hatchery.crecheEggs.begin(), m_hatchery.crecheEggs.end());
         const Widget picker = m_view["incubEggChoices"];
-        const int perPage = std::max(1, (picker.width() + EggChoiceGap) / EggChoicePitch);
+        // Before its first layout the picker counts as wide enough for four.
+        const int width = picker.width() > 0 ? picker.width() : 560;
+        const int perPage = std::max(1, (width + EggChoiceGap) / EggChoicePitch);
         const int pages = int(eggs.size() + perPage - 1) / perPage;
         m_eggPage = std::clamp(page, 1, pages);
         m_view["incubEggPrev"].setEnabled(m_eggPage > 1);

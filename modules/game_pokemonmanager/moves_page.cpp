@@ -129,9 +129,19 @@ private:
         write(row["actionButton"], move.unlocked ? "ESQUECER" : "APRENDER", move.unlocked ? tone::pink : tone::lime)
             .setVisible(!taught && !tooLow)
             .setEnabled(!member().isBeingUsed && (move.unlocked || affordable))
-            .onClick([this, move] {
-                move.unlocked ? m_manager.sendMoveForget(move.name) : m_manager.sendMoveLearn(move.name);
-            });
+            .onClick([this, move] { onAction(move); });
+    }
+
+    /// The row may be older than the cache: the member may have left its ball, or spent its points, since.
+    void onAction(const Move& move)
+    {
+        const bool taught = move.kind == u"TM" || move.kind == u"SK";
+        if (!member().exists() || member().isBeingUsed || taught)
+            return;
+        if (move.unlocked)
+            m_manager.sendMoveForget(move.name);
+        else if (member().level >= move.level && m_cache.training().freePoints() >= move.cost)
+            m_manager.sendMoveLearn(move.name);
     }
 
     void drawComboMark(const Widget& row, const MoveRow& entry)

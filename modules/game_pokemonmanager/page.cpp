@@ -11,7 +11,7 @@ Page::Page(PokemonManager& manager, const Widget& view) : m_manager(manager), m_
 
 void Page::showPortrait(const Widget& picture, const QString& name) const
 {
-    picture.setImage(portraitPath(m_manager.resources(), name));
+    picture.setImage(portraitOf(m_manager.resources(), name));
 }
 
 void Page::drawStrip(const QString& prefix, Numbering numbering,
@@ -54,6 +54,11 @@ void showItem(const Widget& view, int clientId)
 QString numbered(const QString& stem, int index)
 {
     return stem + QString::number(index + 1);
+}
+
+QString portraitOf(const Resources& resources, const QString& name)
+{
+    return picturePath(PortraitFolder, sanitizeIconName(resources, name));
 }
 
 QString managerImage(const QString& name)

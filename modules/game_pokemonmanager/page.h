@@ -5,6 +5,10 @@
 #include "game_pokemonmanager/cache.h"
 #include "game_pokemonmanager/tones.h"
 
+namespace velmo {
+class Resources;
+}
+
 namespace velmo::manager {
 
 class PokemonManager;
@@ -52,6 +56,8 @@ void paintCard(const Widget& card, Color accent, Color border);
 void showItem(const Widget& view, int clientId);
 /// "stem1", "stem2"... for the indexes 0, 1...
 QString numbered(const QString& stem, int index);
+/// The picture of a species, under the name that "|" and ":" cannot break.
+QString portraitOf(const Resources& resources, const QString& name);
 /// A picture of the module's images folder.
 QString managerImage(const QString& name);
 

@@ -251,7 +251,8 @@ void PokemonManager::requestEvolution()
 void PokemonManager::startIncubator(int slot, int itemId)
 {
     const Hatchery& hatchery = m_cache.hatchery;
-    if (slot < 1 || slot > std::ssize(hatchery.incubators) || hatchery.incubators[slot - 1].state(0) != Incubator::Free)
+    if (!game().isOnline() || slot < 1 || slot > std::ssize(hatchery.incubators)
+        || hatchery.incubators[slot - 1].state(0) != Incubator::Free)
         return;
     const auto kind = std::ranges::find(incubatorItems, itemId, &IncubatorKind::itemId);
     if (kind == incubatorItems.end() || hatchery.incubatorCounts[kind - incubatorItems.begin()] <= 0)

@@ -116,7 +116,7 @@ void PokemonManager::drawTeamCard(const Widget& card, const Pokemon& member, int
     card.setOn(member.index == m_cache.selected).onClick([this, index = member.index] { selectPokemon(index); });
     card.setTooltip(format("%s\nLv.%d  Boost +%d\nHP %d/%d", member.title(), member.level, member.boost, member.hp,
                            member.shownMaxHp()));
-    card["icon"].setImage(portraitPath(resources(), member.name));
+    card["icon"].setImage(portraitOf(resources(), member.name));
     write(card["level"], format("Lv.%d", member.level));
     write(card["slot"], format("#%d", number));
 }
