@@ -46,7 +46,19 @@ public:
         if (!m_view.viewport.intersects({corner, QSize(1, 1) * m_view.tileSize}))
             return;
         const QPoint bottom = corner + QPoint(m_view.tileSize / 2, -m_view.pixels(6) - scaled(24));
-        m_quads.push_back({&text, above(bottom, text), speech.color.rgb()});
+        QRect rect = above(bottom, text);
+        // Speakers who stand close together would write over each other, so a later speech goes above.
+        for (bool lifted = true; lifted;) {
+            lifted = false;
+            for (const QRect& earlier : m_speeches) {
+                if (rect.intersects(earlier)) {
+                    rect.moveBottom(earlier.top() - 1);
+                    lifted = true;
+                }
+            }
+        }
+        m_speeches.push_back(rect);
+        m_quads.push_back({&text, rect, speech.color.rgb()});
     }
 
     void addRisingText(const AnimatedText& rising)
@@ -120,6 +132,7 @@ private:
     const SceneInput& m_in;
     const Projection& m_view;
     Quads& m_quads;
+    std::vector<QRect> m_speeches;
 };
 
 } // namespace

@@ -105,5 +105,23 @@ TEST_F(MapScene, AnEffectCanHideItsOwnerAndOnlyAPermanentOneOutlastsItsLeaving)
     EXPECT_EQ(effects.on(*player).front(), lasting);
 }
 
+TEST_F(MapScene, SpeakersSideBySideDoNotWriteOverEachOther)
+{
+    constexpr QRgb First = 0xffffff00, Second = 0xff5ff7f7, Third = 0xfffe6500;
+    map.addStaticText("Marina says:", "we hunt in the cave tonight", QColor(First), Home);
+    map.addStaticText("Nina says:", "hello", QColor(Second), Home.translated(1, 0));
+    map.addStaticText("Rattata:", "grrr", QColor(Third), Home);
+    std::vector<QRect> speeches;
+    for (const Quad& quad : scene().overlay) {
+        if (quad.color == First || quad.color == Second || quad.color == Third)
+            speeches.push_back(quad.rect);
+    }
+    ASSERT_EQ(speeches.size(), 3);
+    EXPECT_FALSE(speeches[0].intersects(speeches[1]));
+    EXPECT_FALSE(speeches[0].intersects(speeches[2]));
+    EXPECT_FALSE(speeches[1].intersects(speeches[2]));
+    EXPECT_LT(speeches[1].bottom(), speeches[0].top());
+}
+
 } // namespace
 } // namespace velmo
