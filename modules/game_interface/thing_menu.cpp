@@ -105,8 +105,8 @@ void ThingMenu::removeHook(const QString& category, const QString& name)
 {
     if (name.isEmpty())
         m_hookedMenuOptions.erase(category);
-    else
-        m_hookedMenuOptions[category].erase(name);
+    else if (const auto hooks = m_hookedMenuOptions.find(category); hooks != m_hookedMenuOptions.end())
+        hooks->second.erase(name);
 }
 
 void ThingMenu::resetCheckpoint()

@@ -61,8 +61,9 @@ Widget BigWindows::acharJanelaGrande() const
 
 void BigWindows::caberNaTela(const Widget& window) const
 {
-    // Most windows fit themselves, and a size set here would stop them from following the screen.
-    if (m_overlay.rect().contains(window.rect()))
+    // Most windows fit themselves, and a size set here would stop them from following the screen. One that
+    // reaches the top edge is fitted all the same, so that its frame shows.
+    if (m_overlay.rect().contains(window.rect()) && window.rect().y() >= TopGap)
         return;
     const QSize size = window.size().boundedTo(m_overlay.size() - Spare);
     const QSize free = m_overlay.size() - size;

@@ -14,6 +14,7 @@ constexpr int BorderHeight = 16;
 constexpr int SizeStep = 36;
 constexpr int LowestWindow = 48;
 constexpr int BottomGap = 4;
+constexpr int MinimisedHeight = 30;
 
 std::vector<MiniWindow> miniWindowsIn(const Widget& parent)
 {
@@ -57,7 +58,10 @@ void SideDrawer::abrirGaveta(bool open)
 void SideDrawer::toggleBackpack()
 {
     abrirGaveta(!isOpen());
-    if (isOpen() && !openCarried(InventorySlotBack) && std::ranges::none_of(m_panel.children(), &Widget::isVisible))
+    // A minimised window is no more than its title bar.
+    const bool holdsWindow = std::ranges::any_of(
+        m_panel.children(), [](const Widget& child) { return child.isVisible() && child.height() > MinimisedHeight; });
+    if (isOpen() && !openCarried(InventorySlotBack) && !holdsWindow)
         m_module.module<textmessage::TextMessage>().displayFailureMessage("Sem mochila equipada.");
 }
 
