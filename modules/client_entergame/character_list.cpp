@@ -145,7 +145,7 @@ void CharacterList::hide(bool showLogin)
 
 void CharacterList::showAgain()
 {
-    if (m_session.characters && !m_session.characters->empty())
+    if (m_window && m_session.characters && !m_session.characters->empty())
         show();
 }
 
@@ -177,7 +177,7 @@ void CharacterList::resend()
     if (const CharacterRecord* character = chosen())
         return enter(*character);
     // The list has changed under the queue: with nobody to send, the player chooses again.
-    if (m_session.characters && !m_session.characters->empty())
+    if (m_window && m_session.characters && !m_session.characters->empty())
         show();
     else
         m_module.show();
