@@ -27,7 +27,7 @@ int lastUsedIndex(const std::vector<CharacterRecord>& characters, const Settings
 CharacterList::CharacterList(EnterGame& module)
     : m_module(module), m_session(module.lib().loginSession()),
       m_queue(
-          module, [this] { doLogin(); }, [this] { cancelWait(); })
+          module, [this] { resend(); }, [this] { cancelWait(); })
 {
     listen();
     if (!m_session.characters)
@@ -145,7 +145,7 @@ void CharacterList::hide(bool showLogin)
 
 void CharacterList::showAgain()
 {
-    if (m_session.characters && !m_session.characters->empty())
+    if (m_window && m_session.characters && !m_session.characters->empty())
         show();
 }
 
@@ -162,9 +162,25 @@ void CharacterList::doLogin()
         m_module.scope().errorBox(m_module.tr("Error"), m_module.tr("You must select a character to login!"));
         return;
     }
+    enter(*character);
+}
+
+void CharacterList::enter(const CharacterRecord& character)
+{
     hide();
     m_retry.cancel();
-    tryLogin(*character, 1);
+    tryLogin(character, 1);
+}
+
+void CharacterList::resend()
+{
+    if (const CharacterRecord* character = chosen())
+        return enter(*character);
+    // The list has changed under the queue: with nobody to send, the player chooses again.
+    if (m_window && m_session.characters && !m_session.characters->empty())
+        show();
+    else
+        m_module.show();
 }
 
 void CharacterList::tryLogin(const CharacterRecord& character, int attempt)

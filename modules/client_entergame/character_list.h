@@ -39,6 +39,9 @@ private:
     void requestCards();
     /// Null when none is.
     const CharacterRecord* chosen() const;
+    void enter(const CharacterRecord& character);
+    /// The queue's turn has come.
+    void resend();
     void tryLogin(const CharacterRecord& character, int attempt);
     void showError(const QString& title, const QString& text, Action then = {});
 

@@ -22,7 +22,8 @@ Item {
     width: portrait ? Math.min(parent.width - 24, 500) : wide ? Math.min(parent.width - 20, 780) : desktopWidth
     height: portrait ? 450 : wide ? 286 : desktopHeight || actions.y + actions.height + Theme.padding
     x: Math.round((parent.width - width) / 2)
-    y: form === "landscape" ? topInset + 10 : Math.round((parent.height + (portrait ? 0 : topInset) - height) / 2)
+    // A low window keeps the card clear of the version line at the bottom of the background.
+    y: wide ? topInset + 10 : Math.round((parent.height + (portrait ? 0 : topInset) - height) / 2)
     Ui.focusable: true
     Ui.focusProxy: account
 

@@ -22,6 +22,14 @@ TEST_F(CharacterChoice, AQueueTimeOfZeroResendsAtOnce)
     stage.run("online true\nhidden waitingWindow");
 }
 
+TEST_F(CharacterChoice, AQueueWithNobodyLeftToSendLeadsBackToTheLoginWindow)
+{
+    module.characterList()->create({}, {});
+    stage.game().loginWait.raise("Full", 0);
+    stage.settle();
+    stage.run("hidden waitingWindow\nhides \"Escolha um personagem\"\nvisible enterGame\nonline false");
+}
+
 TEST_F(CharacterChoice, ATokenRequestLeadsBackToTheLoginWindow)
 {
     module.characterList()->hide();
