@@ -46,9 +46,14 @@ const QHash<QString, Outfit>& PokeLooks::VELMO_LOOKS_DATA() const
         return *m_builtIn;
     m_builtIn.emplace();
     const QJsonObject manifest = resources().readJson("/data/species.json").value_or(QJsonObject());
-    for (const QJsonValue row : manifest["species"].toArray())
-        m_builtIn->insert(row[u"name"].toString(),
-                          {.type = quint16(row[u"look"].toInt()), .head = 113, .body = 57, .legs = 95, .feet = 113});
+    for (const QJsonValue row : manifest["species"].toArray()) {
+        const QString name = row[u"name"].toString();
+        const Outfit look{.type = quint16(row[u"look"].toInt()), .head = 113, .body = 57, .legs = 95, .feet = 113};
+        m_builtIn->insert(name, look);
+        // Some windows name the picture as a file may be named, with "_" for a ":", as in "type_ null".
+        if (const QString fileName = QString(name).replace(u':', u'_'); fileName != name)
+            m_builtIn->insert(fileName, look);
+    }
     return *m_builtIn;
 }
 
