@@ -22,7 +22,9 @@ QString nameOf(const Widget& window)
 
 WindowMeter::WindowMeter(scenario::Stage& stage)
     : m_stage(stage), m_texts(stage.game().extendedMessage.subscribe(
-                          [this](int channel, const QString& text) { onText(channel, text); }, Order::Front))
+                          [this](int channel, const QString& text) { onText(channel, text); }, Order::Front)),
+      // Entering the game builds the whole screen, whichever step led there.
+      m_entering(stage.game().entered.subscribe([this] { m_where.clear(); }, Order::Front))
 {
     const auto* window = static_cast<QQuickWindow*>(&stage.ui().window());
     connect(window, &QQuickWindow::afterAnimating, this, [this] { m_answerTime = millisSince(m_sinceAnswer); });

@@ -35,6 +35,7 @@ private:
 
     scenario::Stage& m_stage;
     Subscription m_texts;
+    Subscription m_entering;
     /// Empty while nothing is being measured.
     QString m_where;
     QElapsedTimer m_sinceFrame;
