@@ -133,7 +133,7 @@ bool AutoLoot::onDrop(const Drag& drag)
     if (!dragged || !dragged->thing || !dragged->thing->asItem())
         return false;
     const Position from = dragged->thing->position;
-    if (from.x != 65535) {
+    if (!from.isValid() || from.isOnMap()) {
         module<textmessage::TextMessage>().displayFailureMessage("Arraste um item do inventario ou de uma bag aberta.");
         return false;
     }

@@ -66,7 +66,7 @@ bool Varas::onDrop(Target kind, const Drag& drag)
     if (!item || (kind == Target::Rod && rodOntoItself))
         return false;
     const bool bait = kind == Target::Bait;
-    if (item->position.x != 65535) {
+    if (!item->position.isValid() || item->position.isOnMap()) {
         module<textmessage::TextMessage>().displayFailureMessage(
             bait ? "Arraste a isca da mochila ou de uma bag aberta."
                  : "Arraste a vara da mochila ou de uma bag aberta.");
