@@ -158,10 +158,11 @@ void RorozOrurevez::readMe(const Record& record)
     m_record = Panel::read(record);
     if (!m_record)
         return dropRecord();
+    // Its owner is the game, which also drops the record.
     if (!m_button) {
-        m_button = module<topmenu::TopMenu>().addGameButton(scope(), {"rorozOrurevezButton",
-                                                                      format("Painel do Streamer (%s)", HOTKEY),
-                                                                      "images/streamer", [this] { toggle(); }});
+        m_button = module<topmenu::TopMenu>().addGameButton(gameScope(), {"rorozOrurevezButton",
+                                                                          format("Painel do Streamer (%s)", HOTKEY),
+                                                                          "images/streamer", [this] { toggle(); }});
     }
     redraw();
 }
