@@ -67,7 +67,7 @@ void SideDrawer::toggleBackpack()
 
 void SideDrawer::openLoot()
 {
-    if (m_module.call("game_lootbag", "toggle") || openCarried(InventorySlotLeg))
+    if (m_module.call("game_lootbag", "toggle"))
         abrirGaveta(true);
 }
 

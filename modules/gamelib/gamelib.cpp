@@ -1,5 +1,6 @@
 #include "gamelib/gamelib.h"
 
+#include "engine/core/format.h"
 #include "engine/world/features.h"
 #include "gamelib/creature_marks.h"
 #include "gamelib/versions.h"
@@ -26,7 +27,7 @@ void GameLib::init()
 void GameLib::registerOpcode(int code, std::function<void(MessageReader&)> handler)
 {
     if (!m_rawHandlers.try_emplace(code, std::move(handler)).second)
-        throw std::invalid_argument("Opcode is already taken.");
+        throw std::invalid_argument(format("opcode %d already registered will be overriden", code).toStdString());
 }
 
 bool GameLib::onOpcode(int code, MessageReader& message)

@@ -33,7 +33,7 @@ public:
     }
 
     /// For a message code of the game protocol that the session does not parse. A taken code is refused
-    /// with `std::invalid_argument`.
+    /// with `std::invalid_argument`, and its first handler stays.
     void registerOpcode(int code, std::function<void(MessageReader&)> handler);
     void unregisterOpcode(int code) { m_rawHandlers.erase(code); }
 

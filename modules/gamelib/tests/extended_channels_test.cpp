@@ -1,5 +1,7 @@
 #include "gamelib/extended_channels.h"
+#include "gamelib/gamelib.h"
 #include "gamelib/message_modes.h"
+#include "tools/scenario/stage.h"
 #include "tools/testing/testing.h"
 
 namespace velmo {
@@ -29,6 +31,18 @@ TEST_F(Channels, ARefusalLeavesTheFirstHandler)
     channels.onExtendedOpcode(89, "mine");
     channels.onExtendedOpcode(90, "dropped");
     EXPECT_THAT(seen, ElementsAre("mine"));
+}
+
+TEST(RawOpcodes, ATakenCodeIsRefusedUntilItIsFreed)
+{
+    scenario::Stage stage;
+    auto& lib = static_cast<GameLib&>(*stage.client().modules().find("gamelib"));
+    lib.registerOpcode(246, [](MessageReader&) {});
+    EXPECT_THAT([&] { lib.registerOpcode(246, [](MessageReader&) {}); },
+                ThrowsMessage<std::invalid_argument>(StrEq("opcode 246 already registered will be overriden")));
+    lib.unregisterOpcode(246);
+    lib.unregisterOpcode(246);
+    EXPECT_NO_THROW(lib.registerOpcode(246, [](MessageReader&) {}));
 }
 
 TEST_F(Channels, ALongJsonValueTravelsInPieces)
