@@ -93,7 +93,7 @@ DetailPane& Pokedex::pane()
 
 void Pokedex::onOpcode(const Message& message)
 {
-    const Record head(message.text().section(u'\n', 0, 0));
+    const Record head = message.head();
     if (head.tag() == u"LIST") {
         for (const Record& record : message.records()) {
             if (record.tag() == u"L")
