@@ -51,6 +51,8 @@ TEST(Formatting, NumbersAndTextsAtTheirThresholds)
         {convertLongGold(999'999'999), "999,999 k"},
         {formatTimeBySeconds(3659), "01:00"},
         {short_text("abcdefghijklmnopé and more"), "abcdefghijklmnop..."},
+        {short_text("Pocao grande", 9, "."), "Pocao gr."},
+        {short_text("Pocao", 5, "."), "Pocao"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
