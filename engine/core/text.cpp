@@ -30,6 +30,14 @@ double ratio(double part, double whole)
     return value > 0 ? std::min(value, 1.0) : 0;
 }
 
+int cycled(int index, int step, int count)
+{
+    if (count <= 0)
+        return 0;
+    const int place = int((qint64(index) + step) % count);
+    return place < 0 ? place + count : place;
+}
+
 qsizetype byteLength(QStringView text)
 {
     return text.toUtf8().size();

@@ -9,11 +9,6 @@ namespace {
 
 constexpr int Generations = 9;
 
-int wrapped(int value, int highest)
-{
-    return (value + highest + 1) % (highest + 1);
-}
-
 bool matchesState(Filter::States wanted, State state)
 {
     switch (wanted) {
@@ -74,12 +69,12 @@ Species Species::read(const Record& record)
 
 void Filter::stepType(int step)
 {
-    type = wrapped(type + step, int(DexType::all().size()));
+    type = cycled(type, step, int(DexType::all().size()) + 1);
 }
 
 void Filter::stepGeneration(int step)
 {
-    generation = wrapped(generation + step, Generations);
+    generation = cycled(generation, step, Generations + 1);
 }
 
 QString Filter::typeKey() const
