@@ -3,6 +3,7 @@
 #include "client_topmenu/topmenu.h"
 #include "engine/ui/creature_widget.h"
 #include "game_pokemonmoves/pokemonmoves.h"
+#include "gamelib/formatting.h"
 #include "gamelib/pokemon_type.h"
 
 VELMO_MODULE(game_pokedex, velmo::pokedex::Pokedex)
@@ -151,7 +152,8 @@ void Pokedex::onGameEnd()
 void Pokedex::onCardClick(const Species& species)
 {
     if (!species.isRegistered()) {
-        pane().showNotice(numberText(species.number) + "  ???\nUse a Pokedex em um pokemon selvagem para registrar.");
+        pane().showNotice(dexNumberText(species.number)
+                          + "  ???\nUse a Pokedex em um pokemon selvagem para registrar.");
         return;
     }
     m_selected = species.name;
@@ -190,7 +192,7 @@ void Pokedex::renderGrid(int page)
 void Pokedex::drawCard(const Widget& card, const Species& species)
 {
     const bool registered = species.isRegistered();
-    const QString number = numberText(species.number);
+    const QString number = dexNumberText(species.number);
     card.set("registered", registered).setOn(registered && isSameName(species.name, m_selected));
     card.setTooltip(registered ? format("%s %s\nLooktype %d", number, species.name, species.look.type)
                                : "Nao registrado");

@@ -51,11 +51,6 @@ bool isSameName(const QString& one, const QString& other)
     return one.compare(other, Qt::CaseInsensitive) == 0;
 }
 
-QString numberText(int number)
-{
-    return format("#%03d", number);
-}
-
 Species Species::read(const Record& record)
 {
     return {.number = record.integer(2),

@@ -50,6 +50,11 @@ QString minutesText(qint64 seconds, int minuteDigits)
     return format("%s:%02d", QString::number(seconds / 60).rightJustified(minuteDigits, u'0'), seconds % 60);
 }
 
+QString dexNumberText(int number)
+{
+    return format("#%03d", number);
+}
+
 QString short_text(const QString& text, int limit, const QString& mark)
 {
     return byteLength(text) <= limit ? text : cutBytes(text, std::max<qsizetype>(limit - byteLength(mark), 0)) + mark;

@@ -50,6 +50,8 @@ TEST(Formatting, NumbersAndTextsAtTheirThresholds)
         {convertLongGold(10'000'000, true), "10,000 k"},
         {convertLongGold(999'999'999), "999,999 k"},
         {formatTimeBySeconds(3659), "01:00"},
+        {dexNumberText(25), "#025"},
+        {dexNumberText(1025), "#1025"},
         {short_text("abcdefghijklmnopé and more"), "abcdefghijklmnop..."},
         {short_text("Pocao grande", 9, "."), "Pocao gr."},
         {short_text("Pocao", 5, "."), "Pocao"},
