@@ -2,6 +2,7 @@
 
 #include "engine/ui/popup_menu.h"
 #include "game_textmessage/textmessage.h"
+#include "gamelib/floater.h"
 
 namespace velmo::mobile {
 namespace {
@@ -52,9 +53,7 @@ void ActionGroup::posicionar()
 
 void ActionGroup::aplicarPos(QPoint position)
 {
-    const QSize room = m_overlay.size() - m_group.size();
-    m_group.setPosition({std::max(Margins.left(), std::min(position.x(), room.width() - Margins.right())),
-                         std::max(Margins.top(), std::min(position.y(), room.height() - Margins.bottom()))});
+    m_group.setPosition(keptWithin(position, m_overlay.size() - m_group.size(), Margins));
 }
 
 void ActionGroup::toggleLock()

@@ -31,6 +31,12 @@ QString placeText(QPoint position)
     return format("%d,%d", position.x(), position.y());
 }
 
+QPoint keptWithin(QPoint position, QSize room, QMargins margins)
+{
+    return {std::max(margins.left(), std::min(position.x(), room.width() - margins.right())),
+            std::max(margins.top(), std::min(position.y(), room.height() - margins.bottom()))};
+}
+
 void keepPlace(Settings& settings, const Widget& floater, const QString& key, std::function<QPoint(QSize)> defaultPlace)
 {
     const Action place = [&settings, floater, key, defaultPlace = std::move(defaultPlace)] {

@@ -2,6 +2,7 @@
 #include "engine/world/map.h"
 #include "engine/world/things.h"
 #include "gamelib/creature_marks.h"
+#include "gamelib/floater.h"
 #include "gamelib/formatting.h"
 #include "tools/testing/testing.h"
 
@@ -38,6 +39,16 @@ TEST(CreatureMarks, PicturesFollowTheValuesThatHaveOne)
     creature->kind = CreatureType::Player;
     map.iconsChanged.raise(creature, 5, 1, 0);
     EXPECT_EQ(shown.nameShader, "Text - Default");
+}
+
+TEST(Floater, KeptWithinTheMarginsOfItsRoom)
+{
+    const QMargins margins(10, 10, 10, 8);
+    const std::pair<QPoint, QPoint> cases[] = {
+        {{50, 50}, {50, 50}}, {{-5, 3}, {10, 10}}, {{500, 500}, {90, 92}}, {{90, 92}, {90, 92}}};
+    for (const auto& [position, kept] : cases)
+        EXPECT_EQ(keptWithin(position, {100, 100}, margins), kept) << position.x() << "," << position.y();
+    EXPECT_EQ(keptWithin({50, 50}, {12, 12}, margins), QPoint(10, 10)) << "too small a room";
 }
 
 TEST(Formatting, NumbersAndTextsAtTheirThresholds)
