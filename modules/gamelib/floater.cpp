@@ -31,6 +31,24 @@ QString placeText(QPoint position)
     return format("%d,%d", position.x(), position.y());
 }
 
+std::optional<QPoint> readPlace(const QJsonObject& node)
+{
+    if (!node["x"].isDouble() || !node["y"].isDouble())
+        return std::nullopt;
+    return QPoint(node["x"].toInt(), node["y"].toInt());
+}
+
+void writePlace(QJsonObject& node, std::optional<QPoint> place)
+{
+    if (!place) {
+        node.remove("x");
+        node.remove("y");
+        return;
+    }
+    node["x"] = place->x();
+    node["y"] = place->y();
+}
+
 QPoint keptWithin(QPoint position, QSize room, QMargins margins)
 {
     return {std::max(margins.left(), std::min(position.x(), room.width() - margins.right())),

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widget.h"
 
+#include <QJsonObject>
 #include <QMargins>
 
 #include <optional>
@@ -13,6 +14,10 @@ class Settings;
 /// A position as the settings hold it, "x,y" and nothing else.
 std::optional<QPoint> parsePlace(const QString& text);
 QString placeText(QPoint position);
+/// A place kept in a settings node as the numbers "x" and "y"; nothing unless both are there.
+std::optional<QPoint> readPlace(const QJsonObject& node);
+/// Nothing takes "x" and "y" out.
+void writePlace(QJsonObject& node, std::optional<QPoint> place);
 
 /// The point nearest to `position` that keeps `margins` from the edges of a room of that size. Where the room is
 /// too small for both, the left and top margins hold.

@@ -51,6 +51,18 @@ TEST(Floater, KeptWithinTheMarginsOfItsRoom)
     EXPECT_EQ(keptWithin({50, 50}, {12, 12}, margins), QPoint(10, 10)) << "too small a room";
 }
 
+TEST(Floater, APlaceInANodeNeedsBothNumbers)
+{
+    QJsonObject node{{"side", "vertical"}};
+    writePlace(node, QPoint(-4, 30));
+    EXPECT_EQ(readPlace(node), QPoint(-4, 30));
+    EXPECT_EQ(node["side"], "vertical");
+    writePlace(node, std::nullopt);
+    EXPECT_EQ(node, (QJsonObject{{"side", "vertical"}}));
+    EXPECT_EQ(readPlace({{"x", 5}}), std::nullopt);
+    EXPECT_EQ(readPlace({{"x", "5"}, {"y", 6}}), std::nullopt);
+}
+
 TEST(Formatting, NumbersAndTextsAtTheirThresholds)
 {
     const std::pair<QString, const char*> cases[]{
