@@ -61,6 +61,17 @@ QString capitalized(QString text)
     return text;
 }
 
+QString titleCased(QString text)
+{
+    bool inWord = false;
+    for (QChar& character : text) {
+        if (!inWord)
+            character = character.toUpper();
+        inWord = character.isLetter() || (inWord && (character.isDigit() || character == u'\''));
+    }
+    return text;
+}
+
 QString groupDigits(QString number, const QString& separator)
 {
     const auto isDigit = [](QChar character) { return character.isDigit(); };

@@ -29,6 +29,8 @@ qsizetype byteLength(QStringView text);
 QString cutBytes(const QString& text, qsizetype bytes);
 
 QString capitalized(QString text);
+/// Each word begins with a capital: a word is a letter and the letters, digits and apostrophes after it.
+QString titleCased(QString text);
 
 /// Puts `separator` between the groups of three of the text's first run of digits.
 QString groupDigits(QString number, const QString& separator);

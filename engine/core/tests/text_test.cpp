@@ -38,6 +38,15 @@ TEST(Text, CyclesRoundBothEnds)
         EXPECT_EQ(cycled(index, step, count), expected) << index << " " << step << " " << count;
 }
 
+TEST(Text, TitleCasesEachWord)
+{
+    const std::pair<const char*, const char*> cases[] = {{"farfetch'd", "Farfetch'd"},     {"mr. mime", "Mr. Mime"},
+                                                         {"3d shot", "3D Shot"},           {"porygon2 z", "Porygon2 Z"},
+                                                         {"ÉCLAIR d'eau", "ÉCLAIR D'eau"}, {"", ""}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(titleCased(text), expected) << text;
+}
+
 TEST(Text, GroupsOnlyTheLeadingDigits)
 {
     EXPECT_EQ(groupDigits("-1000000.5000", ","), "-1,000,000.5000");
