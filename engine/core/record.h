@@ -57,6 +57,8 @@ public:
     const QString& text() const { return m_text; }
     /// The text as one record, line feeds and all.
     Record record() const { return Record(m_text); }
+    /// The first line, which names what the rest holds; an empty first line gives an empty record.
+    Record head() const { return Record(m_text.section(u'\n', 0, 0)); }
     /// One record for each line that is not empty.
     std::vector<Record> records() const;
     /// The old form "x,y, z,": an item counts only with the comma after it.

@@ -30,6 +30,14 @@ double ratio(double part, double whole)
     return value > 0 ? std::min(value, 1.0) : 0;
 }
 
+int cycled(int index, int step, int count)
+{
+    if (count <= 0)
+        return 0;
+    const int place = int((qint64(index) + step) % count);
+    return place < 0 ? place + count : place;
+}
+
 qsizetype byteLength(QStringView text)
 {
     return text.toUtf8().size();
@@ -50,6 +58,17 @@ QString capitalized(QString text)
 {
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
+    return text;
+}
+
+QString titleCased(QString text)
+{
+    bool inWord = false;
+    for (QChar& character : text) {
+        if (!inWord)
+            character = character.toUpper();
+        inWord = character.isLetter() || (inWord && (character.isDigit() || character == u'\''));
+    }
     return text;
 }
 

@@ -20,6 +20,8 @@ std::optional<qint64> parseNumber(QStringView text);
 
 /// `part / whole` within 0..1; 0 when there is no whole to divide by.
 double ratio(double part, double whole);
+/// `step` places on from `index` among `count`, going round from the last to the first and back: 0 to count - 1.
+int cycled(int index, int step, int count);
 
 /// The length in UTF-8.
 qsizetype byteLength(QStringView text);
@@ -27,6 +29,8 @@ qsizetype byteLength(QStringView text);
 QString cutBytes(const QString& text, qsizetype bytes);
 
 QString capitalized(QString text);
+/// Each word begins with a capital: a word is a letter and the letters, digits and apostrophes after it.
+QString titleCased(QString text);
 
 /// Puts `separator` between the groups of three of the text's first run of digits.
 QString groupDigits(QString number, const QString& separator);

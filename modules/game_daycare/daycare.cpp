@@ -51,7 +51,7 @@ void Daycare::hide(bool fromServer)
 
 void Daycare::onDaycareOpcode(const Message& message)
 {
-    const QString tag = Record(message.text().section('\n', 0, 0)).tag();
+    const QString tag = message.head().tag();
     if (tag == u"OPEN") {
         if (!m_window.exists())
             redraw();

@@ -1,5 +1,7 @@
 #include "game_outfit/outfit_choice.h"
 
+#include "engine/core/text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -15,11 +17,6 @@ int indexOf(const std::vector<Entry>& entries, quint16 type)
 {
     const auto found = std::ranges::find(entries, type, &Entry::type);
     return found == entries.end() ? 0 : int(found - entries.begin());
-}
-
-int stepped(int index, int steps, size_t count)
-{
-    return (index + steps + int(count)) % int(count);
 }
 
 } // namespace
@@ -59,7 +56,7 @@ void OutfitChoice::stepOutfit(int steps)
 {
     if (m_offer.outfits.empty())
         return;
-    m_outfitIndex = stepped(m_outfitIndex, steps, m_offer.outfits.size());
+    m_outfitIndex = cycled(m_outfitIndex, steps, int(m_offer.outfits.size()));
     m_outfit.type = outfitEntry().type;
     m_outfit.addons = outfitEntry().addons & AllAddons;
 }
@@ -68,7 +65,7 @@ void OutfitChoice::stepMount(int steps)
 {
     if (m_offer.mounts.empty())
         return;
-    m_mountIndex = stepped(m_mountIndex, steps, m_offer.mounts.size());
+    m_mountIndex = cycled(m_mountIndex, steps, int(m_offer.mounts.size()));
     m_mount.type = mountEntry().type;
 }
 

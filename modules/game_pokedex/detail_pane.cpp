@@ -4,6 +4,7 @@
 #include "engine/ui/item_widget.h"
 #include "game_pokedex/dex_types.h"
 #include "game_pokemonmoves/pokemonmoves.h"
+#include "gamelib/formatting.h"
 #include "gamelib/pokemon_type.h"
 
 namespace velmo::pokedex {
@@ -80,7 +81,7 @@ void DetailPane::drawIdentity(const Detail& detail) const
     CreatureWidget(m_pane["bigCreature"]).setOutfit(species.look).setVisible(species.look.type != 0);
     m_pane["portrait"].setTooltip(format("%s\nLooktype %d", species.name, species.look.type));
     m_pane["dexName"].setText(species.name);
-    m_pane["dexNumber"].setText(format("%s   Geracao %d", numberText(species.number), species.generation));
+    m_pane["dexNumber"].setText(format("%s   Geracao %d", dexNumberText(species.number), species.generation));
     drawTypeChip(m_pane["type1"], species.type1);
     drawTypeChip(m_pane["type2"], species.type2);
     m_pane["stateTag"].set("registration", int(species.state));

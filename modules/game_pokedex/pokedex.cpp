@@ -3,6 +3,7 @@
 #include "client_topmenu/topmenu.h"
 #include "engine/ui/creature_widget.h"
 #include "game_pokemonmoves/pokemonmoves.h"
+#include "gamelib/formatting.h"
 #include "gamelib/pokemon_type.h"
 
 VELMO_MODULE(game_pokedex, velmo::pokedex::Pokedex)
@@ -93,7 +94,7 @@ DetailPane& Pokedex::pane()
 
 void Pokedex::onOpcode(const Message& message)
 {
-    const Record head(message.text().section(u'\n', 0, 0));
+    const Record head = message.head();
     if (head.tag() == u"LIST") {
         for (const Record& record : message.records()) {
             if (record.tag() == u"L")
@@ -151,7 +152,8 @@ void Pokedex::onGameEnd()
 void Pokedex::onCardClick(const Species& species)
 {
     if (!species.isRegistered()) {
-        pane().showNotice(numberText(species.number) + "  ???\nUse a Pokedex em um pokemon selvagem para registrar.");
+        pane().showNotice(dexNumberText(species.number)
+                          + "  ???\nUse a Pokedex em um pokemon selvagem para registrar.");
         return;
     }
     m_selected = species.name;
@@ -190,7 +192,7 @@ void Pokedex::renderGrid(int page)
 void Pokedex::drawCard(const Widget& card, const Species& species)
 {
     const bool registered = species.isRegistered();
-    const QString number = numberText(species.number);
+    const QString number = dexNumberText(species.number);
     card.set("registered", registered).setOn(registered && isSameName(species.name, m_selected));
     card.setTooltip(registered ? format("%s %s\nLooktype %d", number, species.name, species.look.type)
                                : "Nao registrado");

@@ -9,11 +9,6 @@ namespace {
 
 constexpr int Generations = 9;
 
-int wrapped(int value, int highest)
-{
-    return (value + highest + 1) % (highest + 1);
-}
-
 bool matchesState(Filter::States wanted, State state)
 {
     switch (wanted) {
@@ -56,11 +51,6 @@ bool isSameName(const QString& one, const QString& other)
     return one.compare(other, Qt::CaseInsensitive) == 0;
 }
 
-QString numberText(int number)
-{
-    return format("#%03d", number);
-}
-
 Species Species::read(const Record& record)
 {
     return {.number = record.integer(2),
@@ -74,12 +64,12 @@ Species Species::read(const Record& record)
 
 void Filter::stepType(int step)
 {
-    type = wrapped(type + step, int(DexType::all().size()));
+    type = cycled(type, step, int(DexType::all().size()) + 1);
 }
 
 void Filter::stepGeneration(int step)
 {
-    generation = wrapped(generation + step, Generations);
+    generation = cycled(generation, step, Generations + 1);
 }
 
 QString Filter::typeKey() const

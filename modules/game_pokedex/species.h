@@ -18,8 +18,6 @@ using Stats = std::array<int, 6>;
 Stats readStats(const Record& record, int first, int least);
 
 bool isSameName(const QString& one, const QString& other);
-/// "#025"
-QString numberText(int number);
 
 struct Species {
     int number = 0;

@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 #include "gamelib/formatting.h"
 
@@ -21,17 +22,6 @@ constexpr StateLook StateLooks[] = {{"BLOQUEADO", tone::quiet, tone::faintBorder
                                     {"LIVRE", tone::gold, tone::goldBorder, "incubCountFree", "LIVRES"},
                                     {"INCUBANDO", IncubatingColor, tone::border, "incubCountIncubating", "INCUBANDO"},
                                     {"PRONTO", tone::mint, tone::mintBorder, "incubCountReady", "PRONTOS"}};
-
-QString titleCase(QString text)
-{
-    bool inWord = false;
-    for (QChar& character : text) {
-        if (!inWord)
-            character = character.toUpper();
-        inWord = character.isLetter() || (inWord && (character.isDigit() || character == u'\''));
-    }
-    return text;
-}
 
 class IncubatorsPage : public Page {
 public:
@@ -201,7 +191,7 @@ private:
     void drawEggChoice(const Widget& card, const CrecheEgg& egg)
     {
         const bool random = egg.id.isEmpty();
-        const QString name = random ? "Pokemon Egg" : titleCase(egg.species);
+        const QString name = random ? "Pokemon Egg" : titleCased(egg.species);
         const QString gender = egg.gender == u"M" || egg.gender == u"F" ? egg.gender : "-";
         card.setId("incubEgg_" + (random ? "random" : egg.id)).setOn(egg.id == m_hatchery.incubEggChoice);
         card.setTooltip(random ? "Pokemon Egg: nasce um Pokemon aleatorio."

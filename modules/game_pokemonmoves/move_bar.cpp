@@ -3,6 +3,7 @@
 #include "engine/ui/popup_menu.h"
 #include "game_pokemonmoves/pokemonmoves.h"
 #include "game_textmessage/textmessage.h"
+#include "gamelib/floater.h"
 #include "gamelib/game_screen.h"
 
 namespace velmo::moves {
@@ -44,9 +45,8 @@ void MoveBar::loadOptions()
     const auto isTrue = [&](const char* key) { return node[key] == true || node[key] == "true"; };
     m_options = {.vertical = node["side"] == "vertical",
                  .numbers = !node.contains("numbers") || isTrue("numbers"),
-                 .locked = isTrue("locked")};
-    if (node["x"].isDouble() && node["y"].isDouble())
-        m_options.position = QPoint(node["x"].toInt(), node["y"].toInt());
+                 .locked = isTrue("locked"),
+                 .position = readPlace(node)};
 }
 
 void MoveBar::saveOptions()
@@ -54,10 +54,7 @@ void MoveBar::saveOptions()
     QJsonObject node{{"side", m_options.vertical ? "vertical" : "horizontal"},
                      {"numbers", m_options.numbers},
                      {"locked", m_options.locked}};
-    if (m_options.position) {
-        node["x"] = m_options.position->x();
-        node["y"] = m_options.position->y();
-    }
+    writePlace(node, m_options.position);
     m_module.settings().set(OptionsKey, node);
 }
 

@@ -15,11 +15,7 @@ constexpr qint64 LargestValue = 1'000'000'000;
 
 QString Move::title() const
 {
-    static const QRegularExpression word("\\p{L}[\\p{L}\\d']*");
-    QString title = words;
-    for (const auto& found : word.globalMatch(words))
-        title[found.capturedStart()] = title[found.capturedStart()].toUpper();
-    return title;
+    return titleCased(words);
 }
 
 int Move::recharged(Millis now) const

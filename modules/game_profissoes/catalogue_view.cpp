@@ -12,7 +12,7 @@ void drawRecipeCard(const Widget& card, const ProfessionRecipe& recipe, const Ca
     card.setId(recipe.id).setEnabled(recipe.isUnlocked(career)).setTooltip(recipe.tooltip());
     card.set("rarity", rarityColor(recipe.id)).set("ready", recipe.isReady(career));
     showProduct(card["product"], recipe.outputId);
-    card["productTitle"].setText(ellipsis(recipe.name.toUpper(), 16));
+    card["productTitle"].setText(short_text(recipe.name.toUpper(), 16, "."));
     card["productAmount"].setText(format("x%d  -  %s", recipe.outputCount, minutesText(recipe.duration)));
     card["productLevel"].setText(recipe.minLevel > 0 ? level : "LIVRE");
     card["productExp"].setText(format("+%d EXP", recipe.exp));

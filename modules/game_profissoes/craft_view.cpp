@@ -72,7 +72,7 @@ void updateQueueWidgets(const Widget& window, const Workshop& workshop, const Ca
         card.set("running", job.running);
         showProduct(card["queue"], job.product);
         card["queuePosition"].setText(job.running ? "ATUAL" : QString::number(index + 1));
-        card["queueName"].setText(ellipsis(job.name, 9));
+        card["queueName"].setText(short_text(job.name, 9, "."));
     });
 }
 
@@ -103,7 +103,7 @@ void updateRewardWidget(const Widget& window, const Workshop& workshop, const st
     window["readyEmpty"].setVisible(workshop.rewards.empty());
     window["readyBox"].setRows(workshop.rewards, [onCollect](const Widget& card, const ProfessionReward& reward) {
         showProduct(card["reward"], reward.outputId);
-        card["rewardName"].setText(ellipsis(reward.name, 12));
+        card["rewardName"].setText(short_text(reward.name, 12, "."));
         card["rewardAmount"].setText(format("x%d", reward.outputCount));
         card["rewardCollect"].onClick([onCollect, slot = reward.slot] { onCollect(slot); });
     });

@@ -1,6 +1,5 @@
 #include "game_profissoes/looks.h"
 
-#include "engine/core/text.h"
 #include "engine/ui/widget.h"
 
 #include <QHash>
@@ -65,11 +64,6 @@ void showProduct(const Widget& view, int itemId)
 void showMaterial(const Widget& view, int itemId)
 {
     showItem(view, itemId, materialImage(itemId));
-}
-
-QString ellipsis(const QString& text, int max)
-{
-    return byteLength(text) <= max ? text : cutBytes(text, max - 1) + ".";
 }
 
 } // namespace velmo::professions

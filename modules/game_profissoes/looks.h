@@ -30,7 +30,4 @@ Color rarityColor(const QString& recipeId);
 void showProduct(const Widget& view, int itemId);
 void showMaterial(const Widget& view, int itemId);
 
-/// At most `max` bytes, ending in "." when it was cut.
-QString ellipsis(const QString& text, int max);
-
 } // namespace velmo::professions

@@ -74,7 +74,7 @@ void Ranked::selectTab(Tab tab)
 
 void Ranked::onMessage(const Message& message)
 {
-    const Record head(message.text().section(u'\n', 0, 0));
+    const Record head = message.head();
     const QString kind = head.tag();
     if (kind == u"OPEN") {
         selectTab(Play);

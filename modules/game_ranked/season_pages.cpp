@@ -57,7 +57,7 @@ void drawRewards(const Widget& page, const Message& rewards)
     page["topRewards"].setText(prizes.isEmpty() ? "-" : prizes.join("     "));
     page["rewardNote"].setText(format("Vale o rank em que voce TERMINAR a temporada. Precisa jogar pelo menos %d "
                                       "partidas. Na virada os pontos baixam (ex.: Diamante comeca a proxima no Ouro).",
-                                      Record(rewards.text().section(u'\n', 0, 0)).number(2, 10)));
+                                      rewards.head().number(2, 10)));
 }
 
 } // namespace velmo::ranked

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmo
 
-Floater {
+SwitchFloater {
     id: root
 
     // The chosen ball has run out.
@@ -9,8 +9,6 @@ Floater {
 
     width: 128
     height: 34
-    plate: Ui.isOn ? "#14263f" : "#0c1828"
-    border.color: Ui.isOn ? Theme.gold : "#6b5a1a"
 
     DragHandle {}
 
@@ -20,14 +18,11 @@ Floater {
         anchors.leftMargin: 12
         Ui.cursor: Qt.PointingHandCursor
 
-        Rectangle {
+        SwitchLamp {
             objectName: "dot"
             x: 2
             y: 8
-            width: 6
-            height: 6
-            radius: 3
-            color: root.Ui.isOn ? "#4fe07a" : "#3a5170"
+            lit: root.Ui.isOn
         }
 
         Caption {
@@ -40,14 +35,12 @@ Floater {
             font.letterSpacing: 0
         }
 
-        Badge {
+        SwitchBadge {
             objectName: "state"
             x: parent.width - width - 4
             y: 4
             height: 14
-            text: root.Ui.isOn ? "ON" : "OFF"
-            textColor: root.Ui.isOn ? "white" : Theme.quiet
-            color: root.Ui.isOn ? "#2e8b4f" : "#1a2a40"
+            lit: root.Ui.isOn
         }
 
         Label {

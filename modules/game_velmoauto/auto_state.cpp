@@ -1,5 +1,7 @@
 #include "game_velmoauto/auto_state.h"
 
+#include "gamelib/formatting.h"
+
 #include <ranges>
 
 namespace velmo::automation {
@@ -12,7 +14,7 @@ Mode modeOf(const QString& key)
 
 QString Species::numberText() const
 {
-    return num > 0 ? format("#%03d", num) : QString();
+    return num > 0 ? dexNumberText(num) : QString();
 }
 
 const Ball* AutoState::ball(const QString& key) const

@@ -89,7 +89,7 @@ void VelmoAuto::createPanels()
 
 void VelmoAuto::onMessage(const Message& message)
 {
-    const Record head(message.text().section(u'\n', 0, 0));
+    const Record head = message.head();
     const QString tag = head.tag();
     if (tag == u"THROW" && m_state.ballOn)
         return m_queue.add(head);

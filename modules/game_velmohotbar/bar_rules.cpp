@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/text.h"
+#include "gamelib/floater.h"
 
 #include <QRegularExpression>
 
@@ -15,21 +16,15 @@ const UseMode& modeOf(hotkeys::UseType useType)
 BarOptions BarOptions::read(const QJsonObject& stored)
 {
     const auto says = [&](const char* key, const char* word) { return stored[key].toVariant().toString() == word; };
-    BarOptions options{says("side", "vertical"), says("hidden", "true"), says("locked", "true"),
-                       !says("showAll", "false")};
-    if (stored["x"].isDouble() && stored["y"].isDouble())
-        options.position = QPoint(stored["x"].toInt(), stored["y"].toInt());
-    return options;
+    return {says("side", "vertical"), says("hidden", "true"), says("locked", "true"), !says("showAll", "false"),
+            readPlace(stored)};
 }
 
 QJsonObject BarOptions::write() const
 {
     QJsonObject stored{
         {"side", vertical ? "vertical" : "horizontal"}, {"hidden", hidden}, {"locked", locked}, {"showAll", showAll}};
-    if (position) {
-        stored["x"] = position->x();
-        stored["y"] = position->y();
-    }
+    writePlace(stored, position);
     return stored;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/popup_menu.h"
 #include "game_textmessage/textmessage.h"
+#include "gamelib/floater.h"
 
 namespace velmo::mobile {
 namespace {
@@ -30,7 +31,9 @@ void ActionGroup::wireHandle()
     const Widget handle = m_group["mover"];
     handle.onDragMove([this](const Drag&) { aplicarPos(m_group.position()); });
     m_group.onMoved([this] {
-        m_module.settings().set(PlaceKey, QJsonObject{{"x", m_group.position().x()}, {"y", m_group.position().y()}});
+        QJsonObject place;
+        writePlace(place, m_group.position());
+        m_module.settings().set(PlaceKey, place);
     });
     handle.onRightClick([this](const MouseEvent& event) {
         const auto reset = [this] {
@@ -43,18 +46,15 @@ void ActionGroup::wireHandle()
 
 void ActionGroup::posicionar()
 {
-    const QJsonObject saved = m_module.settings().node(PlaceKey);
-    if (saved["x"].isDouble() && saved["y"].isDouble())
-        return aplicarPos({saved["x"].toInt(), saved["y"].toInt()});
+    if (const auto saved = readPlace(m_module.settings().node(PlaceKey)))
+        return aplicarPos(*saved);
     const QSize corner = (m_overlay.size() - m_group.size() - DefaultGap).expandedTo({0, 0});
     m_group.setPosition({corner.width(), corner.height()});
 }
 
 void ActionGroup::aplicarPos(QPoint position)
 {
-    const QSize room = m_overlay.size() - m_group.size();
-    m_group.setPosition({std::max(Margins.left(), std::min(position.x(), room.width() - Margins.right())),
-                         std::max(Margins.top(), std::min(position.y(), room.height() - Margins.bottom()))});
+    m_group.setPosition(keptWithin(position, m_overlay.size() - m_group.size(), Margins));
 }
 
 void ActionGroup::toggleLock()

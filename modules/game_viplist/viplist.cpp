@@ -4,10 +4,10 @@
 #include "engine/ui/clipboard.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/world/chat.h"
+#include "game_interface/side_window.h"
 #include "game_textmessage/textmessage.h"
 #include "gamelib/chat_console.h"
 #include "gamelib/chat_entries.h"
-#include "gamelib/game_screen.h"
 
 VELMO_MODULE(game_viplist, velmo::viplist::VipList)
 
@@ -44,8 +44,7 @@ void VipList::init()
 
 void VipList::createWindow()
 {
-    m_window = MiniWindow(gameScope().create("viplist", service<GameScreen>()->getRightPanel()));
-    m_window.setup().onOpenChange([this](bool open) { m_button.setOn(open); });
+    m_window = screen::createSideWindow(*this, gameScope(), "viplist", m_button);
     m_window["contentsPanel"].onRightClick([this](const MouseEvent& event) { showListMenu(event.position); });
     refresh();
 }

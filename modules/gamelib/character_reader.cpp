@@ -2,6 +2,7 @@
 
 #include "engine/net/message.h"
 #include "engine/world/features.h"
+#include "gamelib/duration.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int LastClientWithoutWorlds = 1010;
 constexpr int LastProtocolWithoutStatus = 1077;
-constexpr qint64 SecondsPerDay = 86400;
 /// As many as the plain list can count.
 constexpr size_t MaxCharacters = 255;
 

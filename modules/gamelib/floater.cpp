@@ -31,6 +31,30 @@ QString placeText(QPoint position)
     return format("%d,%d", position.x(), position.y());
 }
 
+std::optional<QPoint> readPlace(const QJsonObject& node)
+{
+    if (!node["x"].isDouble() || !node["y"].isDouble())
+        return std::nullopt;
+    return QPoint(node["x"].toInt(), node["y"].toInt());
+}
+
+void writePlace(QJsonObject& node, std::optional<QPoint> place)
+{
+    if (!place) {
+        node.remove("x");
+        node.remove("y");
+        return;
+    }
+    node["x"] = place->x();
+    node["y"] = place->y();
+}
+
+QPoint keptWithin(QPoint position, QSize room, QMargins margins)
+{
+    return {std::max(margins.left(), std::min(position.x(), room.width() - margins.right())),
+            std::max(margins.top(), std::min(position.y(), room.height() - margins.bottom()))};
+}
+
 void keepPlace(Settings& settings, const Widget& floater, const QString& key, std::function<QPoint(QSize)> defaultPlace)
 {
     const Action place = [&settings, floater, key, defaultPlace = std::move(defaultPlace)] {

@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <QJsonObject>
+#include <QMargins>
+
 #include <optional>
 
 namespace velmo {
@@ -11,6 +14,14 @@ class Settings;
 /// A position as the settings hold it, "x,y" and nothing else.
 std::optional<QPoint> parsePlace(const QString& text);
 QString placeText(QPoint position);
+/// A place kept in a settings node as the numbers "x" and "y"; nothing unless both are there.
+std::optional<QPoint> readPlace(const QJsonObject& node);
+/// Nothing takes "x" and "y" out.
+void writePlace(QJsonObject& node, std::optional<QPoint> place);
+
+/// The point nearest to `position` that keeps `margins` from the edges of a room of that size. Where the room is
+/// too small for both, the left and top margins hold.
+QPoint keptWithin(QPoint position, QSize room, QMargins margins);
 
 /// Puts a floating widget where the player last left it, as the setting `key` has it, and stores its place after
 /// each drag of its handle. Until then, and when that place is off the screen, it follows `defaultPlace`, which is

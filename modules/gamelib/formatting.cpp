@@ -50,9 +50,14 @@ QString minutesText(qint64 seconds, int minuteDigits)
     return format("%s:%02d", QString::number(seconds / 60).rightJustified(minuteDigits, u'0'), seconds % 60);
 }
 
-QString short_text(const QString& text, int limit)
+QString dexNumberText(int number)
 {
-    return byteLength(text) <= limit ? text : cutBytes(text, std::max(limit - 3, 0)) + "...";
+    return format("#%03d", number);
+}
+
+QString short_text(const QString& text, int limit, const QString& mark)
+{
+    return byteLength(text) <= limit ? text : cutBytes(text, std::max<qsizetype>(limit - byteLength(mark), 0)) + mark;
 }
 
 QString setStringColor(const QString& text, const QString&)

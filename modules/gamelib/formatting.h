@@ -23,8 +23,11 @@ QString clockText(qint64 seconds);
 /// A countdown without hours: "03:05", "120:00". It stops at 0.
 QString minutesText(qint64 seconds, int minuteDigits = 2);
 
-/// At most `limit` bytes, ending in "..." when it was cut.
-QString short_text(const QString& text, int limit = 20);
+/// A number in the Pokédex: "#025".
+QString dexNumberText(int number);
+
+/// At most `limit` bytes, ending in `mark` when it was cut.
+QString short_text(const QString& text, int limit = 20, const QString& mark = "...");
 /// Texts are always plain, so the text comes back unchanged.
 QString setStringColor(const QString& text, const QString& color);
 

@@ -6,7 +6,7 @@ namespace velmo::compat {
 namespace {
 
 constexpr QSize IconSize{64, 64};
-constexpr int EdgeGap = 8;
+constexpr QMargins EdgeGaps{8, 8, 8, 8};
 constexpr int Pitch = 66;
 /// On a lower screen the column would run into the joystick.
 constexpr int LeastHeightForColumn = 480;
@@ -36,9 +36,7 @@ void velmoIconeCelular(Settings& settings, const Widget& panel, const PhoneIconS
     icon.onClick(setup.tocar);
     icon.onRightClick([hold = setup.segurar ? setup.segurar : setup.tocar](const MouseEvent&) { hold(); });
     icon.onDragMove([panel](const Drag&) {
-        const QSize room = panel.parent().size() - IconSize;
-        const auto inside = [](int at, int room) { return std::max(std::min(at, room - EdgeGap), EdgeGap); };
-        panel.setPosition({inside(panel.position().x(), room.width()), inside(panel.position().y(), room.height())});
+        panel.setPosition(keptWithin(panel.position(), panel.parent().size() - IconSize, EdgeGaps));
     });
     keepPlace(settings, panel, setup.chave, std::bind_front(defaultPlace, setup.ordem - 1));
 }

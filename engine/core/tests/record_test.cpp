@@ -26,6 +26,14 @@ TEST(Record, NumbersFallBackOrSaturate)
     EXPECT_EQ(Record("N|4294967297").bounded(2, 0, 6), 6);
 }
 
+TEST(Message, HeadIsTheFirstLineOnly)
+{
+    EXPECT_EQ(Message("LIST|2\nL|a|1").head().tag(), "LIST");
+    EXPECT_EQ(Message("LIST|2\nL|a|1").head().size(), 2);
+    EXPECT_EQ(Message("\nLIST|2").head().tag(), "");
+    EXPECT_EQ(Message("OPEN").head().tag(), "OPEN");
+}
+
 TEST(Message, AnOldCommaListNeedsEachItemsComma)
 {
     EXPECT_EQ(Message("x,y, z,").commaList(), (QStringList{"x", "y", "z"}));

@@ -3,6 +3,8 @@
 #include "engine/core/text.h"
 #include "tools/testing/testing.h"
 
+#include <array>
+
 namespace velmo {
 namespace {
 
@@ -26,6 +28,23 @@ TEST(Text, CutsByBytesWithoutSplittingACharacter)
     EXPECT_EQ(cutBytes("Pokémon", 4), "Pok");
     EXPECT_EQ(cutBytes("Pokémon", 5), "Poké");
     EXPECT_EQ(cutBytes("😀", 3), "");
+}
+
+TEST(Text, CyclesRoundBothEnds)
+{
+    const std::array<std::array<int, 4>, 6> cases{
+        {{0, -1, 3, 2}, {2, 1, 3, 0}, {1, 1, 3, 2}, {0, 7, 3, 1}, {-4, 0, 3, 2}, {5, 1, 0, 0}}};
+    for (const auto& [index, step, count, expected] : cases)
+        EXPECT_EQ(cycled(index, step, count), expected) << index << " " << step << " " << count;
+}
+
+TEST(Text, TitleCasesEachWord)
+{
+    const std::pair<const char*, const char*> cases[] = {{"farfetch'd", "Farfetch'd"},     {"mr. mime", "Mr. Mime"},
+                                                         {"3d shot", "3D Shot"},           {"porygon2 z", "Porygon2 Z"},
+                                                         {"ÉCLAIR d'eau", "ÉCLAIR D'eau"}, {"", ""}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(titleCased(text), expected) << text;
 }
 
 TEST(Text, GroupsOnlyTheLeadingDigits)

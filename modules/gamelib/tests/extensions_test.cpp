@@ -2,6 +2,7 @@
 #include "engine/world/map.h"
 #include "engine/world/things.h"
 #include "gamelib/creature_marks.h"
+#include "gamelib/floater.h"
 #include "gamelib/formatting.h"
 #include "tools/testing/testing.h"
 
@@ -40,6 +41,28 @@ TEST(CreatureMarks, PicturesFollowTheValuesThatHaveOne)
     EXPECT_EQ(shown.nameShader, "Text - Default");
 }
 
+TEST(Floater, KeptWithinTheMarginsOfItsRoom)
+{
+    const QMargins margins(10, 10, 10, 8);
+    const std::pair<QPoint, QPoint> cases[] = {
+        {{50, 50}, {50, 50}}, {{-5, 3}, {10, 10}}, {{500, 500}, {90, 92}}, {{90, 92}, {90, 92}}};
+    for (const auto& [position, kept] : cases)
+        EXPECT_EQ(keptWithin(position, {100, 100}, margins), kept) << position.x() << "," << position.y();
+    EXPECT_EQ(keptWithin({50, 50}, {12, 12}, margins), QPoint(10, 10)) << "too small a room";
+}
+
+TEST(Floater, APlaceInANodeNeedsBothNumbers)
+{
+    QJsonObject node{{"side", "vertical"}};
+    writePlace(node, QPoint(-4, 30));
+    EXPECT_EQ(readPlace(node), QPoint(-4, 30));
+    EXPECT_EQ(node["side"], "vertical");
+    writePlace(node, std::nullopt);
+    EXPECT_EQ(node, (QJsonObject{{"side", "vertical"}}));
+    EXPECT_EQ(readPlace({{"x", 5}}), std::nullopt);
+    EXPECT_EQ(readPlace({{"x", "5"}, {"y", 6}}), std::nullopt);
+}
+
 TEST(Formatting, NumbersAndTextsAtTheirThresholds)
 {
     const std::pair<QString, const char*> cases[]{
@@ -50,7 +73,11 @@ TEST(Formatting, NumbersAndTextsAtTheirThresholds)
         {convertLongGold(10'000'000, true), "10,000 k"},
         {convertLongGold(999'999'999), "999,999 k"},
         {formatTimeBySeconds(3659), "01:00"},
+        {dexNumberText(25), "#025"},
+        {dexNumberText(1025), "#1025"},
         {short_text("abcdefghijklmnopé and more"), "abcdefghijklmnop..."},
+        {short_text("Pocao grande", 9, "."), "Pocao gr."},
+        {short_text("Pocao", 5, "."), "Pocao"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
