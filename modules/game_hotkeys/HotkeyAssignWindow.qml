@@ -31,8 +31,8 @@ MainWindow {
             Layout.alignment: Qt.AlignRight
             spacing: Theme.gap
 
-            Button { objectName: "addButton"; Layout.minimumWidth: 80; text: tr("Add"); primary: true }
             Button { objectName: "cancelButton"; Layout.minimumWidth: 80; text: tr("Cancel") }
+            Button { objectName: "addButton"; Layout.minimumWidth: 80; text: tr("Add"); primary: true }
         }
     }
 }

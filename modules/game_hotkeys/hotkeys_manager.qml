@@ -78,8 +78,8 @@ MainWindow {
             Layout.alignment: Qt.AlignRight
             spacing: Theme.gap
 
-            Button { objectName: "okButton"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
             Button { objectName: "cancelButton"; Layout.minimumWidth: 80; text: tr("Cancel") }
+            Button { objectName: "okButton"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
         }
     }
 }

@@ -24,8 +24,8 @@ MainWindow {
             Layout.alignment: Qt.AlignRight
             spacing: Theme.gap
 
-            Button { objectName: "buttonOk"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
             Button { objectName: "buttonCancel"; Layout.minimumWidth: 80; text: tr("Cancel") }
+            Button { objectName: "buttonOk"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
         }
     }
 }

@@ -42,8 +42,8 @@ MainWindow {
             Layout.alignment: Qt.AlignRight
             spacing: Theme.gap
 
-            Button { objectName: "okButton"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
             Button { objectName: "cancelButton"; Layout.minimumWidth: 80; text: tr("Cancel"); visible: root.writable }
+            Button { objectName: "okButton"; Layout.minimumWidth: 80; text: tr("Ok"); primary: true }
         }
     }
 }
