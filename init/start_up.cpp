@@ -87,7 +87,8 @@ bool startUp(Client& client, const QString& writeDirectory)
     logStep("packages");
     resources.addPackages();
     logStep("settings");
-    client.settings().load(resources.writePath("settings.json"));
+    // The touch HUD places and hides the bars in its own way, which must not become the desktop's.
+    client.settings().load(resources.writePath(client.native().isPhone() ? "settings-phone.json" : "settings.json"));
     logStep("modules");
     client.modules().discoverModules();
     loadModules(client.modules());

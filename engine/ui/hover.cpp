@@ -1,6 +1,7 @@
 #include "engine/ui/hover.h"
 
 #include "engine/ui/cursors.h"
+#include "engine/ui/mouse.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget_state.h"
 
@@ -60,10 +61,11 @@ void Hover::showTooltip()
     m_tooltip = tooltip.set("pointer", m_position).ownership();
     const auto refresh = [this, tooltip] {
         tooltip.setText(m_tooltipOwner.tooltip());
-        if (!m_tooltipOwner.isVisible() || tooltip.text().isEmpty())
+        const bool covered = !m_tooltipOwner.contains(m_ui.mouse().widgetAt(m_position, tooltip));
+        if (!m_tooltipOwner.isVisible() || covered || tooltip.text().isEmpty())
             hideTooltip();
     };
-    // The owner may change its text, or go, under a pointer that stays where it is.
+    // The owner may change its text, go, or be covered by a window, under a pointer that stays where it is.
     m_tooltipTimer = m_ui.scheduler().every(100ms, refresh);
     refresh();
 }

@@ -105,7 +105,14 @@ void Mouse::cancel()
 
 void Mouse::leave()
 {
+    m_inside = false;
     m_hover.moveTo({}, m_position);
+}
+
+void Mouse::refreshHover()
+{
+    if (m_inside && m_pointers.empty())
+        m_hover.moveTo(widgetAt(m_position), m_position);
 }
 
 Mouse::PointerPtr Mouse::pointer(int id)
@@ -125,6 +132,7 @@ bool Mouse::handle(const QMouseEvent& raw)
     if (m_forwarding)
         return false;
     m_ui.keys().setModifiers(raw.modifiers());
+    m_inside = true;
     const MouseEvent event = eventAt(raw.position().toPoint(), raw.button(), raw.buttons());
     const PointerPtr mouse = pointer(MouseId);
     if (raw.type() == QEvent::MouseButtonPress)

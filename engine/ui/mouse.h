@@ -43,6 +43,8 @@ public:
     bool handle(const QWheelEvent& event);
     bool handle(const QTouchEvent& event);
     void leave();
+    /// Hovers what now lies under a pointer that has not moved: a key may have opened a window there.
+    void refreshHover();
 
 private:
     /// The mouse or a finger, from its first press to its last release.
@@ -77,6 +79,7 @@ private:
     std::map<int, PointerPtr> m_pointers;
     std::shared_ptr<std::function<void(const MouseEvent&)>> m_grabber;
     QPoint m_position;
+    bool m_inside = false;
     std::optional<std::pair<Millis, QPoint>> m_lastTap;
     bool m_forwarding = false;
 };

@@ -57,8 +57,11 @@ private:
     {
         switch (event.type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return ui->keys().handle(static_cast<QKeyEvent&>(event));
+        case QEvent::KeyRelease: {
+            const bool taken = ui->keys().handle(static_cast<QKeyEvent&>(event));
+            ui->mouse().refreshHover();
+            return taken;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:

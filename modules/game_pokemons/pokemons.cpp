@@ -54,6 +54,9 @@ void Pokemons::init()
         else
             next(clicked, at);
     });
+    // The server sends the team on entering the game, so after a reload it has to be asked for.
+    if (game().isOnline())
+        requestTeam();
 }
 
 void Pokemons::show()

@@ -47,7 +47,8 @@ void SideDrawer::abrirGaveta(bool open)
 {
     const bool opening = open && !isOpen();
     m_overlay.set("drawerOpen", open);
-    m_panel.setMargin(Edge::Top, Top).setVisible(open);
+    const Widget shortcuts = m_overlay["atalhos"];
+    m_panel.setMargin(Edge::Top, shortcuts.position().y() + shortcuts.height() + WindowGap).setVisible(open);
     if (!opening)
         return;
     m_panel.raise();

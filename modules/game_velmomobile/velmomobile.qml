@@ -57,8 +57,9 @@ Item {
 
     Grid {
         id: shortcuts
-        // The open drawer takes their place.
-        x: root.drawerOpen ? Theme.small : map.x
+        objectName: "atalhos"
+        // The open drawer takes the minimap's place, below them: at the left they would cover the effects.
+        x: map.x
         y: root.drawerOpen ? map.y : map.y + map.height + 3
         columns: 3
         spacing: Theme.tiny

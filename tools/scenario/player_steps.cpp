@@ -27,7 +27,11 @@ void use(Stage& stage, const Step& step)
     const Tile* tile = stage.game().map().tile(object->position);
     if (!tile)
         fail("the client does not see its tile");
-    stage.game().use(tile->topUseThing());
+    const ThingPtr thing = tile->topUseThing();
+    // Its menu would offer only "Usar com ...", and a click would wait for a target.
+    if (thing && thing->has(ThingAttr::MultiUse))
+        fail("a player cannot use %s without a target", name);
+    stage.game().use(thing);
 }
 
 void greet(Stage& stage, const Step& step)
