@@ -69,11 +69,20 @@ struct Game::Parts {
     Violations violations{session};
     Quests quests{session};
     Dialogs dialogs{session};
+
+    std::map<std::type_index, std::shared_ptr<void>> kept;
+    /// After the game's end, when the modules' handlers have run.
+    Subscription forgetKept = session.cleared.subscribe([this] { kept.clear(); });
 };
 
 Game::Game(const Things& things, Scheduler& scheduler) : m_parts(std::make_unique<Parts>(*this, things, scheduler)) {}
 
 Game::~Game() = default;
+
+std::shared_ptr<void>& Game::keptValue(std::type_index type)
+{
+    return m_parts->kept[type];
+}
 
 Map& Game::map()
 {

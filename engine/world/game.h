@@ -4,6 +4,8 @@
 #include "engine/world/local_player.h"
 #include "engine/world/message_mode.h"
 
+#include <typeindex>
+
 namespace velmo {
 
 class Chat;
@@ -112,6 +114,18 @@ public:
     CreaturePtr attackedCreature() const;
     CreaturePtr followedCreature() const;
 
+    /// What a module keeps of this game through reloads of its own, such as what the server sends only on entering:
+    /// one value for each type, so the type is the module's own. The game lets go of it when it ends, and the next
+    /// one makes a new value.
+    template<typename T>
+    std::shared_ptr<T> kept()
+    {
+        std::shared_ptr<void>& value = keptValue(typeid(T));
+        if (!value)
+            value = std::make_shared<T>();
+        return std::static_pointer_cast<T>(value);
+    }
+
     /// The server has accepted the login; the world is not there yet.
     Event<> entered;
     /// The player stands in the world.
@@ -147,6 +161,8 @@ public:
 
 private:
     struct Parts;
+    std::shared_ptr<void>& keptValue(std::type_index type);
+
     std::unique_ptr<Parts> m_parts;
 };
 

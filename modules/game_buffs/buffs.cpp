@@ -21,28 +21,31 @@ void Buffs::init()
     // As a child of the map it follows that, and lies under every window.
     m_panel = scope().create("buffs", module<screen::GameInterface>().getMapPanel());
     m_panel.setPosition({MARGIN_X, MARGIN_Y}).set("phone", isPhone()).hide();
-    scope().channel(OPCODE, [this](const Message& message) { setEffects(readEffects(message, m_effects)); });
+    scope().channel(OPCODE, [this](const Message& message) { setEffects(readEffects(message, effects())); });
     scope().onGameEnd([this] { setEffects({}); });
+    // After a reload the list that the server sent before is still there.
+    if (!effects().empty())
+        setEffects(effects());
 }
 
-void Buffs::setEffects(Effects effects)
+void Buffs::setEffects(Effects list)
 {
-    m_effects = std::move(effects);
+    effects() = std::move(list);
     m_tick = scope().every(1s, [this] { tick(); });
     draw();
 }
 
 void Buffs::tick()
 {
-    countDown(m_effects);
+    countDown(effects());
     draw();
 }
 
 void Buffs::draw()
 {
-    m_panel.fill("BuffRow", m_effects, [this](const Widget& row, const Effect& effect) { drawRow(row, effect); });
-    m_panel.setVisible(!m_effects.empty()).raise();
-    if (m_effects.empty())
+    m_panel.fill("BuffRow", effects(), [this](const Widget& row, const Effect& effect) { drawRow(row, effect); });
+    m_panel.setVisible(!effects().empty()).raise();
+    if (effects().empty())
         m_tick.cancel();
 }
 

@@ -15,13 +15,13 @@ public:
     void init() override;
 
 private:
-    void setEffects(Effects effects);
+    void setEffects(Effects list);
     void tick();
     void draw();
     void drawRow(const Widget& row, const Effect& effect) const;
+    Effects& effects() const { return game().kept<KeptEffects>()->effects; }
 
     Widget m_panel;
-    Effects m_effects;
     Timer m_tick;
 };
 

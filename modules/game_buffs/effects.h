@@ -27,6 +27,11 @@ struct Effect {
 
 using Effects = std::vector<Effect>;
 
+/// The list as it stands. The server sends it only when it changes, so the game keeps it through a reload.
+struct KeptEffects {
+    Effects effects;
+};
+
 /// The server's whole list. An effect that was there before keeps the length of its bar, unless it was renewed.
 Effects readEffects(const Message& message, const Effects& before);
 

@@ -43,14 +43,14 @@ void NameTags::read(const Record& record)
         return;
     const auto id = CreatureId(number);
     if (record.tag() == u"S") {
-        m_info[id] = PokemonInfo::read(record);
+        m_known->info[id] = PokemonInfo::read(record);
     } else if (record.tag() == u"T" && record.has(3)) {
-        m_titles[id] = Title::read(record.text(3));
+        m_known->titles[id] = Title::read(record.text(3));
     } else if (record.tag() == u"T") {
-        m_titles.erase(id);
+        m_known->titles.erase(id);
     } else if (record.tag() == u"R") {
-        m_info.erase(id);
-        m_titles.erase(id);
+        m_known->info.erase(id);
+        m_known->titles.erase(id);
     }
     if (const auto shown = m_tags.find(id); shown != m_tags.end())
         shown->second.name.reset();
@@ -109,7 +109,7 @@ void NameTags::buildTag(TagItem& item, const Creature& creature, bool showBar)
     const auto bar = [&](int width, Color color) {
         return TagItem::Line{showBar ? m_painter.bar(width, creature.healthPercent, color) : QImage()};
     };
-    if (const auto info = m_info.find(creature.id()); info != m_info.end()) {
+    if (const auto info = m_known->info.find(creature.id()); info != m_known->info.end()) {
         const PokemonLook look = PokemonLook::of(creature.name, info->second);
         item.text = wordsOf(look);
         item.setLines({{m_painter.nameLine(look), -POKE_NAME_UP},
@@ -117,7 +117,7 @@ void NameTags::buildTag(TagItem& item, const Creature& creature, bool showBar)
                        bar(POKE_BAR_WIDTH, look.barColor)});
         return;
     }
-    const Title title = m_titles.contains(creature.id()) ? m_titles.at(creature.id()) : Title();
+    const Title title = m_known->titles.contains(creature.id()) ? m_known->titles.at(creature.id()) : Title();
     const Color color = lifeBarColor(creature.healthPercent);
     item.text = (title.text + u' ' + creature.name).trimmed();
     item.setLines({{m_painter.word(title.text, title.color), PLAYER_NAME_Y - TITLE_GAP},

@@ -16,14 +16,21 @@ namespace velmo::pokeinfo {
 
 class TagItem;
 
+/// What the server has said of the creatures in this game. It says it once, so the game keeps it through a reload.
+struct KnownCreatures {
+    std::unordered_map<CreatureId, PokemonInfo> info;
+    std::unordered_map<CreatureId, Title> titles;
+};
+
 /// The tags over the creatures. Each is painted when what it shows changes; a frame usually only moves it.
 class NameTags {
 public:
     /// Told each creature that has a tag, with the top centre of its bar.
     using Observer = std::function<void(const Creature&, QPoint)>;
 
-    NameTags(const Widget& layer, const Map& map, Pictures& pictures, const TagPainter& painter)
-        : m_layer(layer), m_map(map), m_pictures(pictures), m_painter(painter)
+    NameTags(const Widget& layer, const Map& map, Pictures& pictures, const TagPainter& painter,
+             std::shared_ptr<KnownCreatures> known)
+        : m_layer(layer), m_map(map), m_pictures(pictures), m_painter(painter), m_known(std::move(known))
     {}
 
     /// It shows from the next frame on, and also when the creature comes into view later.
@@ -54,8 +61,7 @@ private:
     const Map& m_map;
     Pictures& m_pictures;
     TagPainter m_painter;
-    std::unordered_map<CreatureId, PokemonInfo> m_info;
-    std::unordered_map<CreatureId, Title> m_titles;
+    std::shared_ptr<KnownCreatures> m_known;
     std::unordered_map<CreatureId, Tag> m_tags;
     QRect m_area;
     quint64 m_frame = 0;
