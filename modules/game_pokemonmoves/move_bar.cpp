@@ -34,9 +34,17 @@ MoveBar::MoveBar(PokemonMoves& module) : m_module(module)
     scope.on(module.game().talked, [this](const TalkLine& line) { onTalk(line); });
     scope.onGameEnd([this] { onGameEnd(); });
     scope.channel(OPCODE, [this](const Message& message) {
-        m_list.read(message, m_module.scheduler().now());
+        kept().list.read(message, m_module.scheduler().now());
+        kept().out = true;
         getSpells();
     });
+    if (kept().out)
+        getSpells();
+}
+
+MoveBar::Kept& MoveBar::kept() const
+{
+    return *m_module.game().kept<Kept>();
 }
 
 void MoveBar::loadOptions()
@@ -64,10 +72,11 @@ void MoveBar::onTalk(const TalkLine& line)
     if (!player || line.name != player->name || line.mode != MessageMode::MoveUsed)
         return;
     if (line.text.contains("use", Qt::CaseInsensitive)) {
-        if (Move* move = m_list.orderedBy(line.text))
+        if (Move* move = kept().list.orderedBy(line.text))
             move->readyAt = m_module.scheduler().now() + move->exhaustion;
         drawCooldowns();
     } else if (line.text.contains("thanks", Qt::CaseInsensitive)) {
+        kept().out = false;
         m_tip.cancel();
         m_bar.hide();
     }
@@ -75,17 +84,17 @@ void MoveBar::onTalk(const TalkLine& line)
 
 void MoveBar::onGameEnd()
 {
-    m_list.spells.clear();
+    kept().list.spells.clear();
     getSpells();
 }
 
 void MoveBar::useSpell(int position)
 {
-    const auto move = std::ranges::find(m_list.spells, position, &Move::id);
-    if (move == m_list.spells.end() || !move->unlocked)
+    const auto move = std::ranges::find(kept().list.spells, position, &Move::id);
+    if (move == kept().list.spells.end() || !move->unlocked)
         return;
     auto& messages = m_module.module<textmessage::TextMessage>();
-    if (m_list.isLocked(*move))
+    if (kept().list.isLocked(*move))
         messages.displayFailureMessage("Seu Pokemon ainda nao tem nivel para essa move.");
     else if (move->left(m_module.scheduler().now()) > 0ms)
         messages.displayFailureMessage("Essa move esta recarregando.");
@@ -124,7 +133,7 @@ int MoveBar::handleSize() const
 std::vector<Move> MoveBar::shownMoves() const
 {
     std::vector<Move> shown;
-    std::ranges::copy_if(m_list.spells, std::back_inserter(shown), &Move::unlocked);
+    std::ranges::copy_if(kept().list.spells, std::back_inserter(shown), &Move::unlocked);
     return shown;
 }
 
@@ -141,7 +150,7 @@ void MoveBar::getSpells()
 
 void MoveBar::drawSlot(const Widget& slot, const Move& move)
 {
-    slot.setId(format("spell%d", move.id)).set("locked", m_list.isLocked(move));
+    slot.setId(format("spell%d", move.id)).set("locked", kept().list.isLocked(move));
     m_module.getMoveIcon(move.words).draw(slot, slot["glyph"]);
     slot["keyLabel"].setText(QString::number(move.id)).setVisible(m_options.numbers);
     slot["lockLabel"].setText(format("Nv %d", move.lvl));
@@ -168,7 +177,7 @@ void MoveBar::showTip(const Widget& slot, const Move& move)
 {
     const Widget tip = m_module.scope().create("MoveTip", m_module.ui().overlay()).set("slot", slot.rect());
     tip["tipName"].setText(move.title());
-    tip["tipInfo"].setText(m_list.details(move, m_module.getMoveIcon(move.words).type));
+    tip["tipInfo"].setText(kept().list.details(move, m_module.getMoveIcon(move.words).type));
     m_tip = tip.ownership();
 }
 

@@ -43,9 +43,15 @@ private:
     void place();
     QPoint centredAt(int top) const;
 
+    /// The server sends the moves when the Pokémon comes out, so the game keeps them through a reload.
+    struct Kept {
+        MoveList list;
+        bool out = false;
+    };
+    Kept& kept() const;
+
     PokemonMoves& m_module;
     Options m_options;
-    MoveList m_list;
     Widget m_bar;
     Subscription m_tip;
     Timer m_tick;
