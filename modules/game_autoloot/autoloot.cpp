@@ -121,7 +121,7 @@ void AutoLoot::onAutolootOpcode(const Message& message)
         draw();
     } else if (records.front().tag() == u"RESULTS") {
         m_search.read(records);
-        showInfo(m_search.summary(), m_search.total == 0 ? Orange : palette::quiet);
+        showInfo(m_search.summary(records.front().text(3)), m_search.total == 0 ? Orange : palette::quiet);
         drawResults();
         m_window["resultsPanel"].set("contentY", 0);
     }

@@ -69,13 +69,13 @@ void Search::read(const std::vector<Record>& records)
     results = itemsAfterFirst(records);
 }
 
-QString Search::summary() const
+QString Search::summary(const QString& answered) const
 {
     if (total == 0)
-        return "Nenhum item encontrado para \"" + query + "\".";
+        return "Nenhum item encontrado para \"" + answered + "\".";
     if (total == 1)
         return "1 item encontrado.";
-    return format("%d itens encontrados para \"%s\".", total, query);
+    return format("%d itens encontrados para \"%s\".", total, answered);
 }
 
 } // namespace velmo::autoloot

@@ -40,6 +40,7 @@ struct AutoLootState {
 
 /// The last search and the page of it that the server sent.
 struct Search {
+    /// What the pager asks for again; the answer names its own query.
     QString query;
     QString mode = "name";
     qint64 page = 1;
@@ -47,9 +48,10 @@ struct Search {
     qint64 total = 0;
     std::vector<AutoLootItem> results;
 
-    /// Keeps the query and the mode, which the server does not send back reliably.
+    /// Takes the page and its items; the query and the mode stay as they were asked.
     void read(const std::vector<Record>& records);
-    QString summary() const;
+    /// The line over the results, naming the query that the answer gives.
+    QString summary(const QString& answered) const;
 };
 
 } // namespace velmo::autoloot

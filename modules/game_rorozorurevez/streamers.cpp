@@ -6,7 +6,8 @@ namespace velmo::streamer {
 
 QHash<QString, bool> readNames(const QString& field)
 {
-    static const QRegularExpression entry("^(.+):(\\d)$");
+    // The name is everything before the last colon, line breaks included.
+    static const QRegularExpression entry("\\A(.+):([0-9])\\z", QRegularExpression::DotMatchesEverythingOption);
     QHash<QString, bool> names;
     for (const QString& item : field.split(u';')) {
         if (const auto match = entry.match(item); match.hasMatch())
