@@ -74,7 +74,7 @@ Hotbar::Setting Hotbar::settingOf(const QString& combo) const
 void Hotbar::onGameStart()
 {
     m_serverCounts.reset();
-    // Another client on this computer may have changed them since.
+    // What was stored while offline counts from the next game on.
     if (const QJsonObject stored = settings().node({Node, "options"}); !stored.isEmpty())
         m_options = BarOptions::read(stored, m_options);
     gameScope().after(200ms, [this] {
