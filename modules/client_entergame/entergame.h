@@ -47,6 +47,17 @@ public:
     Q_INVOKABLE void displayMotd();
     Q_INVOKABLE void disableMotd() { m_motdButton.hide(); }
 
+    /// The rows that depend on the client version; the version list calls the first on every choice.
+    Q_INVOKABLE void onClientVersionChange() { m_form->onClientVersionChange(); }
+    Q_INVOKABLE void toggleAuthenticatorToken(int version, bool first = false)
+    {
+        m_form->toggleAuthenticatorToken(version, first);
+    }
+    Q_INVOKABLE void toggleStayLoggedBox(int version, bool first = false)
+    {
+        m_form->toggleStayLoggedBox(version, first);
+    }
+
 private:
     void wireWindow();
     void addButtons();

@@ -100,8 +100,8 @@ void LoginForm::setUniqueServer(const QString& host, int port, int version, int 
     setServer(host, port, version);
     m_window["authenticatorTokenTextEdit"].setText({});
     m_window["stayLoggedBox"].setChecked(false);
-    toggleAuthenticatorToken(false);
-    toggleStayLoggedBox(false);
+    showTokenRow(false);
+    showStayLoggedRow(false);
     m_window["serverFields"].hide();
     m_window.set("desktopWidth", width).set("desktopHeight", height);
 }
@@ -129,15 +129,33 @@ void LoginForm::selectVersion(int version)
 
 void LoginForm::onClientVersionChange(bool first)
 {
+    toggleAuthenticatorToken(clientVersion(), first);
+    toggleStayLoggedBox(clientVersion(), first);
+}
+
+void LoginForm::toggleAuthenticatorToken(int version, bool first)
+{
     const int heightBefore = m_window.layOut().height();
     const QPoint place = m_window.position();
-    toggleAuthenticatorToken(clientVersion() >= FirstVersionWithToken);
-    toggleStayLoggedBox(clientVersion() >= FirstVersionStayingLogged);
+    showTokenRow(version >= FirstVersionWithToken);
+    keepLowerEdge(heightBefore, place, first);
+}
+
+void LoginForm::toggleStayLoggedBox(int version, bool first)
+{
+    const int heightBefore = m_window.layOut().height();
+    const QPoint place = m_window.position();
+    showStayLoggedRow(version >= FirstVersionStayingLogged);
+    keepLowerEdge(heightBefore, place, first);
+}
+
+void LoginForm::keepLowerEdge(int heightBefore, QPoint place, bool first)
+{
     if (const int growth = m_window.layOut().height() - heightBefore; growth != 0 && !first)
         m_window.placeInsideParent(place - QPoint(0, growth));
 }
 
-void LoginForm::toggleAuthenticatorToken(bool on)
+void LoginForm::showTokenRow(bool on)
 {
     m_window["authenticatorTokenLabel"].setOn(on);
     m_window["authenticatorTokenTextEdit"].setOn(on);

@@ -30,14 +30,19 @@ public:
     void layoutCelular();
     void layoutCelularEmPe() { m_window.set("form", "portrait"); }
 
+    /// The version-dependent rows; after the first evaluation the window keeps its lower edge.
+    void onClientVersionChange(bool first = false);
+    void toggleAuthenticatorToken(int version, bool first);
+    void toggleStayLoggedBox(int version, bool first);
+
 private:
     void restore();
     void followScreen();
     void setServer(const QString& host, int port, int version);
     void selectVersion(int version);
-    void onClientVersionChange(bool first = false);
-    void toggleAuthenticatorToken(bool on);
-    void toggleStayLoggedBox(bool on) { m_window["stayLoggedBox"].setOn(on); }
+    void showTokenRow(bool on);
+    void showStayLoggedRow(bool on) { m_window["stayLoggedBox"].setOn(on); }
+    void keepLowerEdge(int heightBefore, QPoint place, bool first);
 
     Module& m_module;
     Widget m_window;

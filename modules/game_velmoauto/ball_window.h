@@ -18,6 +18,7 @@ public:
     bool isVisible() const { return m_window.isVisible(); }
 
     void refreshWindow();
+    void refreshResults();
     void doSearch();
 
 private:
@@ -26,7 +27,6 @@ private:
     void drawList();
     void drawEntry(const Widget& row, const Species& entry);
     void openBallMenu(const Species& entry);
-    void refreshResults();
 
     VelmoAuto& m_auto;
     FeatureWindow m_window;

@@ -27,6 +27,7 @@ public:
     Q_INVOKABLE void closeWindow() { m_window.hide(); }
     Q_INVOKABLE void toggleWindow() { m_window.isVisible() ? closeWindow() : openWindow(); }
     Q_INVOKABLE void refreshWindow() { m_window.refreshWindow(); }
+    Q_INVOKABLE void refreshResults() { m_window.refreshResults(); }
     Q_INVOKABLE void toggleBallPanel() { setShown(m_ballPanel, !isBallPanelShown()); }
     Q_INVOKABLE void toggleTargetPanel() { setShown(m_targetPanel, !m_targetPanel.widget.isShown()); }
 

@@ -13,11 +13,11 @@ const UseMode& modeOf(hotkeys::UseType useType)
     return *std::ranges::find(UseModes, useType, &UseMode::useType);
 }
 
-BarOptions BarOptions::read(const QJsonObject& stored)
+BarOptions BarOptions::read(const QJsonObject& stored, const BarOptions& current)
 {
     const auto says = [&](const char* key, const char* word) { return stored[key].toVariant().toString() == word; };
-    return {says("side", "vertical"), says("hidden", "true"), says("locked", "true"), !says("showAll", "false"),
-            readPlace(stored)};
+    const bool vertical = says("side", "vertical") || (current.vertical && !says("side", "horizontal"));
+    return {vertical, says("hidden", "true"), says("locked", "true"), !says("showAll", "false"), readPlace(stored)};
 }
 
 QJsonObject BarOptions::write() const

@@ -33,7 +33,8 @@ struct BarOptions {
     bool showAll = true;
     std::optional<QPoint> position;
 
-    static BarOptions read(const QJsonObject& stored);
+    /// A side that is neither word keeps the one that `current` has.
+    static BarOptions read(const QJsonObject& stored, const BarOptions& current);
     QJsonObject write() const;
 };
 

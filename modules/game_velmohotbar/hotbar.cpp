@@ -40,7 +40,7 @@ QString tooltipOf(const QString& combo, const hotkeys::HotkeySetting& setting, c
 
 void Hotbar::init()
 {
-    m_options = BarOptions::read(settings().node({Node, "options"}));
+    m_options = BarOptions::read(settings().node({Node, "options"}), BarOptions());
     m_button =
         module<topmenu::TopMenu>().addGameButton(scope(), {"velmoHotbarButton", "Hotbar (as mesmas teclas do Hotkeys)",
                                                            "/images/topbuttons/velmo/hotbar", [this] { toggle(); }});
@@ -74,6 +74,9 @@ Hotbar::Setting Hotbar::settingOf(const QString& combo) const
 void Hotbar::onGameStart()
 {
     m_serverCounts.reset();
+    // What was stored while offline counts from the next game on.
+    if (const QJsonObject stored = settings().node({Node, "options"}); !stored.isEmpty())
+        m_options = BarOptions::read(stored, m_options);
     gameScope().after(200ms, [this] {
         importOlderBar();
         createBar();
