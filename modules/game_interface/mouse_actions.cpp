@@ -177,7 +177,7 @@ void MouseActions::greet(const Creature& npc)
     if (int(player->position.distance(npc.position)) <= maxDistanceToGreetingNpc)
         m_screen.game().talk(focusGreetWords[QRandomGenerator::global()->bounded(int(focusGreetWords.size()))]);
     else
-        m_screen.call("game_textmessage", "displayFailureMessage", {"You are too far away."});
+        m_screen.call("game_textmessage", "displayFailureMessage", {m_screen.tr("You are too far away.")});
 }
 
 } // namespace velmo::screen
