@@ -25,7 +25,7 @@ PMCard {
             y: 32
             width: 48
 
-            Picture { objectName: "slotBackground"; anchors.fill: parent; anchors.margins: 5; visible: !root.locked }
+            Picture { objectName: "slotBackground"; anchors.fill: parent; anchors.margins: 5; visible: !root.locked && image !== "" }
             Picture { anchors.fill: parent; anchors.margins: 13; visible: root.locked; image: "/game_pokemonmanager/images/lock" }
         }
 
