@@ -44,7 +44,8 @@ private:
         const bool out = member().isBeingUsed;
         write(m_view["movesPokemonName"], member().title());
         write(m_view["movesSubtitle"],
-              out ? format("Guarde %s na pokebola para aprender ou esquecer Moves.", member().title())
+              out ? format("Guarde %s na pokebola para aprender ou esquecer Moves.",
+                           member().name.isEmpty() ? QString("ESTE POKEMON") : member().name.toUpper())
                   : "Cada level ganho da 1 ponto de skill. Gaste os pontos para aprender Moves.",
               out ? tone::warning : Color::rgb(0x829abe));
         const Color color = !member().exists() ? tone::dim : out ? tone::warning : tone::mint;
