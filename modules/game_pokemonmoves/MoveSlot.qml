@@ -21,7 +21,7 @@ Picture {
         anchors.fill: parent
         radius: 5
         color: "black"
-        opacity: root.locked ? 0.68 : root.recharging ? 0.4 : root.Ui.hovered ? 0 : 0.1
+        opacity: root.locked ? 0.68 : root.recharging ? 0.58 : root.Ui.hovered ? 0 : 0.1
     }
 
     Item {

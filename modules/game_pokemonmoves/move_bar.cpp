@@ -15,6 +15,8 @@ constexpr auto PhonePlacedKey = "velmoMovesV2";
 constexpr int BottomMargin = 140;
 /// A narrower bar has not got its moves yet.
 constexpr int LeastPlacedWidth = 80;
+/// A recharging move's glyph loses its colour.
+constexpr Color RechargingGlyph = Color::rgb(0x7a7a7a);
 
 } // namespace
 
@@ -166,9 +168,11 @@ void MoveBar::drawCooldowns()
     const Millis now = m_module.scheduler().now();
     bool running = false;
     for (const Move& move : shownMoves()) {
-        const Widget cooldown = m_bar[format("spell%d", move.id)]["cooldown"];
-        cooldown.set("percent", move.recharged(now)).setText(move.countdown(now));
-        running = running || move.left(now) > 0ms;
+        const Widget slot = m_bar[format("spell%d", move.id)];
+        const bool recharging = move.left(now) > 0ms;
+        slot["cooldown"].set("percent", move.recharged(now)).setText(move.countdown(now));
+        slot["glyph"].setColor(recharging ? RechargingGlyph : m_module.getMoveIcon(move.words).glyphColor);
+        running = running || recharging;
     }
     m_tick = running ? m_module.scope().after(100ms, [this] { drawCooldowns(); }) : Ticket();
 }

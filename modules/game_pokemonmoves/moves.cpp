@@ -29,7 +29,8 @@ QString Move::countdown(Millis now) const
 {
     if (left(now) >= 10s)
         return QString::number(std::chrono::ceil<std::chrono::seconds>(left(now)).count());
-    return left(now) == 0ms ? QString() : format("%.1f", left(now) / 1.0s);
+    // Cut down to tenths, so that nothing under ten seconds reads "10.0".
+    return left(now) == 0ms ? QString() : format("%.1f", double(left(now) / 100ms) / 10);
 }
 
 void MoveList::read(const Message& message, Millis now)
