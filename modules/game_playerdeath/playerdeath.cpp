@@ -13,6 +13,12 @@ namespace {
 
 constexpr int FullPenalty = 100;
 
+/// The last death of this game, which the window shows again after a reload.
+struct LastDeath {
+    int type = int(DeathType::Regular);
+    int penalty = FullPenalty;
+};
+
 QString deathText(DeathType type, int penalty)
 {
     QString fate;
@@ -35,10 +41,16 @@ QString deathText(DeathType type, int penalty)
 
 void PlayerDeath::init()
 {
-    scope().on(game().died, [this](int deathType, int penalty) { display(deathType, penalty); });
-    // A reload must not leave a dead player without buttons.
+    scope().on(game().died, [this](int deathType, int penalty) {
+        *game().kept<LastDeath>() = {deathType, penalty};
+        display(deathType, penalty);
+    });
+    // A reload must not leave a dead player without buttons, nor change what the window says.
     if (const auto player = game().localPlayer(); player && player->dead)
-        gameScope().defer([this] { openWindow(int(DeathType::Regular), FullPenalty); });
+        gameScope().defer([this] {
+            const LastDeath death = *game().kept<LastDeath>();
+            openWindow(death.type, death.penalty);
+        });
 }
 
 void PlayerDeath::display(int deathType, int penalty)
