@@ -4,6 +4,7 @@
 #include "engine/world/containers.h"
 #include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
+#include "gamelib/player.h"
 
 VELMO_MODULE(game_healthinfo, velmo::healthinfo::HealthInfo)
 
@@ -51,8 +52,7 @@ void HealthInfo::toggleEvolve()
 
 void HealthInfo::openOrUse(int slot)
 {
-    const auto player = game().localPlayer();
-    const ItemPtr item = player ? player->inventoryItem(slot) : nullptr;
+    const ItemPtr item = carriedItem(game(), slot);
     if (item && item->has(ThingAttr::Container))
         game().containers().open(item);
     else if (item)

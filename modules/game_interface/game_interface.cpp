@@ -8,6 +8,7 @@
 #include "engine/world/features.h"
 #include "gamelib/creature_button.h"
 #include "gamelib/gamelib.h"
+#include "gamelib/player.h"
 
 VELMO_MODULE(game_interface, velmo::screen::GameInterface)
 
@@ -125,8 +126,7 @@ bool GameInterface::smartWalk(int direction)
 
 void GameInterface::openBag()
 {
-    const auto player = game().localPlayer();
-    if (const ItemPtr bag = player ? player->inventoryItem(InventorySlotBack) : nullptr)
+    if (const ItemPtr bag = carriedItem(game(), InventorySlotBack))
         game().containers().open(bag);
 }
 
@@ -162,8 +162,7 @@ void GameInterface::hide()
 void GameInterface::pickTargetFor(int slot)
 {
     m_picker.startChooseItem([this, slot](const MouseEvent& event) {
-        const auto player = game().localPlayer();
-        const ItemPtr tool = player ? player->inventoryItem(slot) : nullptr;
+        const ItemPtr tool = carriedItem(game(), slot);
         const ThingPtr target = toolTargetAt(event);
         if (tool && target && (event.button == Qt::LeftButton || event.button == Qt::MiddleButton))
             game().useInventoryItemWith(tool->id(), target);

@@ -3,6 +3,7 @@
 #include "client_topmenu/topmenu.h"
 #include "engine/world/local_player.h"
 #include "game_textmessage/textmessage.h"
+#include "gamelib/player.h"
 
 VELMO_MODULE(game_lootbag, velmo::lootbag::LootBag)
 
@@ -39,17 +40,12 @@ void LootBag::toggle()
 
 ItemPtr LootBag::bag() const
 {
-    const auto player = game().localPlayer();
-    return player ? player->inventoryItem(SLOT) : nullptr;
+    return carriedItem(game(), SLOT);
 }
 
 ContainerPtr LootBag::bagWindow(const ItemPtr& bag) const
 {
-    for (const auto& [id, container] : game().containers().all()) {
-        if (container->item && container->item->id() == bag->id())
-            return container;
-    }
-    return nullptr;
+    return findContainerByItemId(game(), bag->id());
 }
 
 void LootBag::refreshButton()

@@ -1,6 +1,7 @@
 #include "game_pokemons/team_container.h"
 
 #include "game_containers/containers.h"
+#include "gamelib/player.h"
 
 namespace velmo::team {
 
@@ -28,8 +29,7 @@ TeamContainer::TeamContainer(Module& module, Action changed) : m_module(module),
 
 ItemPtr TeamContainer::inventoryItem(int slot) const
 {
-    const auto player = m_module.game().localPlayer();
-    return player ? player->inventoryItem(slot) : nullptr;
+    return carriedItem(m_module.game(), slot);
 }
 
 bool TeamContainer::isTeamContainer(const ContainerPtr& container) const

@@ -4,6 +4,7 @@
 #include "engine/world/local_player.h"
 #include "game_interface/thing_drag.h"
 #include "game_textmessage/textmessage.h"
+#include "gamelib/player.h"
 
 VELMO_MODULE(game_varas, velmo::varas::Varas)
 
@@ -111,8 +112,7 @@ void Varas::onGearOpcode(const Message& message)
 
 ItemPtr Varas::rod() const
 {
-    const auto player = game().localPlayer();
-    return player ? player->inventoryItem(NECK_SLOT) : nullptr;
+    return carriedItem(game(), NECK_SLOT);
 }
 
 void Varas::showRod()

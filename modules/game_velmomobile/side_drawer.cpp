@@ -2,6 +2,7 @@
 
 #include "engine/world/containers.h"
 #include "game_textmessage/textmessage.h"
+#include "gamelib/player.h"
 
 namespace velmo::mobile {
 namespace {
@@ -74,12 +75,10 @@ void SideDrawer::openLoot()
 
 bool SideDrawer::openCarried(int slot)
 {
-    const auto player = game().localPlayer();
-    const ItemPtr item = player ? player->inventoryItem(slot) : nullptr;
+    const ItemPtr item = carriedItem(game(), slot);
     if (!item || !item->has(ThingAttr::Container))
         return false;
-    const auto showsIt = [&item](const auto& entry) { return entry.second->item->id() == item->id(); };
-    if (std::ranges::none_of(game().containers().all(), showsIt))
+    if (!findContainerByItemId(game(), item->id()))
         game().containers().open(item);
     return true;
 }

@@ -89,6 +89,21 @@ ItemPtr findPlayerItem(Game& game, int itemId, int subType)
     return items.empty() ? nullptr : items.front();
 }
 
+ItemPtr carriedItem(const Game& game, int slot)
+{
+    const auto player = game.localPlayer();
+    return player ? player->inventoryItem(slot) : nullptr;
+}
+
+ContainerPtr findContainerByItemId(Game& game, int itemId)
+{
+    for (const auto& [id, container] : game.containers().all()) {
+        if (container->item->id() == itemId)
+            return container;
+    }
+    return nullptr;
+}
+
 bool closeContainerByItemId(Game& game, int itemId)
 {
     bool closedAny = false;

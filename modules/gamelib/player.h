@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/world/containers.h"
 #include "engine/world/creature.h"
 
 #include <vector>
@@ -26,6 +27,11 @@ int getItemsCount(Game& game, int itemId);
 /// The first of `getItems`, or null.
 ItemPtr findPlayerItem(Game& game, int itemId, int subType = Item::AnySubType);
 
+/// What the player carries in that inventory slot; null offline or when the slot is empty.
+ItemPtr carriedItem(const Game& game, int slot);
+
+/// The first open container whose own item has that id, or null.
+ContainerPtr findContainerByItemId(Game& game, int itemId);
 /// Closes every open container of that item; false when there was none.
 bool closeContainerByItemId(Game& game, int itemId);
 
