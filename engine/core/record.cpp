@@ -92,6 +92,17 @@ std::vector<Record> Message::records() const
     return toRecords(m_text.split(u'\n', Qt::SkipEmptyParts), u'|');
 }
 
+void readLines(const Message& message, std::initializer_list<std::pair<QString, LineReader>> readers)
+{
+    for (const Record& record : message.records()) {
+        const QString tag = record.tag();
+        const auto reader =
+            std::find_if(readers.begin(), readers.end(), [&](const auto& entry) { return entry.first == tag; });
+        if (reader != readers.end())
+            reader->second(record);
+    }
+}
+
 QStringList Message::commaList() const
 {
     QStringList items = m_text.split(u',');

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -67,6 +68,10 @@ public:
 private:
     QString m_text;
 };
+
+/// Reads a message of several lines: each line goes to the reader of its tag, and lines of any other tag are skipped.
+using LineReader = std::function<void(const Record&)>;
+void readLines(const Message& message, std::initializer_list<std::pair<QString, LineReader>> readers);
 
 /// Joins a long message that arrives as parts headed "@P|index|total".
 class PartJoiner {

@@ -24,7 +24,14 @@ QString eggPicture(const Resources& resources, const QString& type)
 
 void Daycare::init()
 {
-    m_channel = scope().channel(OPCODE, MultiPart, [this](const Message& message) { onDaycareOpcode(message); });
+    m_channel = scope().channel(OPCODE, MultiPart);
+    m_channel.on("OPEN", [this](const Message&) { open(); });
+    m_channel.on("STATE", [this](const Message& message) {
+        m_state = DaycareState::read(message);
+        redraw();
+        startTick();
+    });
+    m_channel.on("CLOSE", [this](const Message&) { hide(true); });
     m_window = scope().window("daycare", [this](const Widget& window) { wire(window); });
     scope().onGameEnd([this] {
         hide(true);
@@ -49,21 +56,12 @@ void Daycare::hide(bool fromServer)
     m_ticking = false;
 }
 
-void Daycare::onDaycareOpcode(const Message& message)
+void Daycare::open()
 {
-    const QString tag = message.head().tag();
-    if (tag == u"OPEN") {
-        if (!m_window.exists())
-            redraw();
-        m_window.show();
-        startTick();
-    } else if (tag == u"STATE") {
-        m_state = DaycareState::read(message);
+    if (!m_window.exists())
         redraw();
-        startTick();
-    } else if (tag == u"CLOSE") {
-        hide(true);
-    }
+    m_window.show();
+    startTick();
 }
 
 void Daycare::startTick()

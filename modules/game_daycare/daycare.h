@@ -19,7 +19,7 @@ public:
 
 private:
     void wire(const Widget& window);
-    void onDaycareOpcode(const Message& message);
+    void open();
     void startTick();
     void unlock();
 

@@ -73,25 +73,29 @@ QString Egg::tooltip() const
 DaycareState DaycareState::read(const Message& message)
 {
     DaycareState state;
-    for (const Record& record : message.records()) {
-        const QString tag = record.tag();
-        if (tag == u"STATE")
-            state = readHeader(record);
-        else if (tag == u"P")
-            state.prices[record.integer(2)] = record.text(3);
-        else if (tag == u"C")
-            state.statuses[record.integer(2)] = {record.flag(3), record.text(4), record.number(5, -1)};
-        else if (tag == u"A" && state.accelerators.size() < MaxAccelerators)
-            state.accelerators.push_back(
-                {record.number(2), record.text(3, "?"), record.number(4) < 0, record.integer(5), record.number(6)});
-        else if (tag == u"T")
-            state.team.push_back(Pokemon::read(record));
-        else if (tag == u"D")
-            state.careSlots[record.integer(2)] = Pokemon::read(record);
-        else if (tag == u"E")
-            state.eggs.push_back({record.text(2), record.text(3, "?"), record.text(4), record.number(5),
-                                  record.number(6, 1), record.integer(7), record.text(9, "N"), record.integer(10)});
-    }
+    readLines(message,
+              {
+                  {"STATE", [&](const Record& record) { state = readHeader(record); }},
+                  {"P", [&](const Record& record) { state.prices[record.integer(2)] = record.text(3); }},
+                  {"C",
+                   [&](const Record& record) {
+                       state.statuses[record.integer(2)] = {record.flag(3), record.text(4), record.number(5, -1)};
+                   }},
+                  {"A",
+                   [&](const Record& record) {
+                       if (state.accelerators.size() < MaxAccelerators)
+                           state.accelerators.push_back({record.number(2), record.text(3, "?"), record.number(4) < 0,
+                                                         record.integer(5), record.number(6)});
+                   }},
+                  {"T", [&](const Record& record) { state.team.push_back(Pokemon::read(record)); }},
+                  {"D", [&](const Record& record) { state.careSlots[record.integer(2)] = Pokemon::read(record); }},
+                  {"E",
+                   [&](const Record& record) {
+                       state.eggs.push_back({record.text(2), record.text(3, "?"), record.text(4), record.number(5),
+                                             record.number(6, 1), record.integer(7), record.text(9, "N"),
+                                             record.integer(10)});
+                   }},
+              });
     return state;
 }
 

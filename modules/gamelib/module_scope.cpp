@@ -35,18 +35,26 @@ void ModuleScope::onGameEnd(Action handler, Order order)
     on(client().game().ended, std::move(handler), order);
 }
 
-Channel ModuleScope::channel(int opcode, Delivery delivery, Channel::Handler handler)
+Channel ModuleScope::channel(int opcode, Delivery delivery)
 {
+    const auto routes = std::make_shared<Channel::Routes>();
     const auto joiner = std::make_shared<PartJoiner>();
     ExtendedChannels& channels = m_module.lib().channels();
     channels.registerExtendedOpcode(opcode, [=](const QString& text) {
         if (const auto whole = delivery == MultiPart ? joiner->joinParts(text) : text)
-            handler(Message(*whole));
+            routes->dispatch(Message(*whole));
     });
     onExit([&channels, opcode] { channels.unregisterExtendedOpcode(opcode); });
     if (delivery == MultiPart)
         onGameEnd([joiner] { *joiner = {}; });
-    return Channel(client().game(), opcode);
+    return Channel(client().game(), opcode, routes);
+}
+
+Channel ModuleScope::channel(int opcode, Delivery delivery, Channel::Handler handler)
+{
+    const Channel made = channel(opcode, delivery);
+    made.otherwise(std::move(handler));
+    return made;
 }
 
 Ticket ModuleScope::messageMode(MessageMode mode, std::function<void(MessageMode, const QString&)> handler)

@@ -40,6 +40,15 @@ TEST(Message, AnOldCommaListNeedsEachItemsComma)
     EXPECT_EQ(Message("x,,y").commaList(), QStringList{"x"});
 }
 
+TEST(Message, ReadLinesHandsEachLineToTheReaderOfItsTag)
+{
+    QStringList seen;
+    readLines(Message("STATE|3\nP|1|a\n\nX|skip\nP|2|b"),
+              {{"STATE", [&](const Record& r) { seen << "state " + r.text(2); }},
+               {"P", [&](const Record& r) { seen << r.text(3); }}});
+    EXPECT_EQ(seen, QStringList({"state 3", "a", "b"}));
+}
+
 TEST(PartJoiner, HandsOnOnlyCompleteMessages)
 {
     const std::pair<QStringList, QStringList> cases[] = {

@@ -1,3 +1,4 @@
+#include "gamelib/channel.h"
 #include "gamelib/extended_channels.h"
 #include "gamelib/gamelib.h"
 #include "gamelib/message_modes.h"
@@ -70,6 +71,32 @@ TEST(MessageModes, AModeThatNobodyWantsIsLogged)
     modes.onTextMessage(MessageMode::Say, "100%s");
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(problems.lines, ElementsAre("Unhandled onTextMessage message mode 1: 100%s"));
+}
+
+TEST(ChannelRoutes, EachTagReachesItsOwnHandlerAndTheRestTheFallBack)
+{
+    scenario::Stage stage;
+    auto routes = std::make_shared<Channel::Routes>();
+    const Channel channel(stage.client().game(), 89, routes);
+    QStringList seen;
+    const auto note = [&](const char* who) {
+        return [&seen, who](const Message& m) { seen << who + (u':' + m.text()); };
+    };
+    channel.on("STATE", note("state")).on("CLOSE", note("close"));
+
+    for (const char* text : {"STATE|1\nP|2", "CLOSE", "STATEX|1", "", "state|1"})
+        routes->dispatch(Message(text));
+    EXPECT_THAT(seen, ElementsAre("state:STATE|1\nP|2", "close:CLOSE"));
+
+    seen.clear();
+    channel.otherwise(note("other")).on("CLOSE", note("again"));
+    routes->dispatch(Message("CLOSE|now"));
+    routes->dispatch(Message("@TV text"));
+    EXPECT_THAT(seen, ElementsAre("again:CLOSE|now", "other:@TV text"));
+
+    // Once the scope has let its routes go, adding a handler is harmless.
+    routes.reset();
+    channel.on("OPEN", note("late"));
 }
 
 } // namespace
