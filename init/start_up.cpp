@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 namespace velmo {
 namespace {
@@ -101,6 +102,8 @@ void showWindow(Client& client)
 {
     // The first frame tells which renderer there is, and the run event asks for that.
     auto& window = static_cast<QQuickWindow&>(client.ui().window());
+    // A blinking cursor in the chat line would cost the whole window two frames a second while nothing else moves.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window, [&client] { client.application().start(); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -114,6 +114,14 @@ int standingPhase(const ThingType& type, Millis now)
     return type.has(ThingAttr::AnimateAlways) || type.category != ThingCategory::Creature ? loopPhase(type, now) : 0;
 }
 
+Millis phaseLeft(const ThingType& type, Millis elapsed)
+{
+    if (type.phases < 2)
+        return Millis::max();
+    const Millis phase = std::max(type.phaseDuration, 1ms);
+    return phase - elapsed % phase;
+}
+
 Direction facing(Direction direction)
 {
     switch (direction) {

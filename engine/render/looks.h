@@ -20,6 +20,8 @@ int loopPhase(const ThingType& type, Millis elapsed);
 /// The phase of a creature that has been walking for `elapsed`.
 int walkPhase(const ThingType& type, Millis elapsed);
 int standingPhase(const ThingType& type, Millis now);
+/// How long the phase that `elapsed` falls in lasts yet; forever for a type without phases.
+Millis phaseLeft(const ThingType& type, Millis elapsed);
 /// From 0 to 1, for anything with a `start` and a `duration`.
 qreal progress(const auto& timed, Millis now)
 {

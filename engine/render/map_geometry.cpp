@@ -26,6 +26,7 @@ void MapGeometry::resize(QSizeF size, qreal pixelRatio)
 {
     m_pixels = (size * pixelRatio).toSize().expandedTo({0, 0});
     m_pixelRatio = pixelRatio;
+    changed();
 }
 
 void MapGeometry::setVisibleDimension(QSize tiles)
@@ -44,6 +45,7 @@ QSize MapGeometry::visibleDimension() const
 void MapGeometry::setZoom(int zoom)
 {
     m_rows = std::clamp(zoom - HiddenRows, MinRows, m_maxRows);
+    changed();
 }
 
 bool MapGeometry::zoomIn()
@@ -62,6 +64,7 @@ bool MapGeometry::stepZoom(int step)
     for (int rows = m_rows + step; rows >= MinRows && rows <= m_maxRows; rows += step) {
         if (tilePixels(rows) != tilePixels(m_rows)) {
             m_rows = rows;
+            changed();
             return true;
         }
     }
@@ -84,6 +87,7 @@ MapGeometry MapGeometry::at(Millis time) const
 {
     MapGeometry copy = *this;
     copy.m_frozenTime = time;
+    copy.m_changed = nullptr;
     return copy;
 }
 

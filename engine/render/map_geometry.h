@@ -34,6 +34,9 @@ public:
 
     MapGeometry(const Map& map, const Scheduler& scheduler) : m_map(map), m_scheduler(scheduler) {}
 
+    /// Runs after every change made through the setters, so that the view can draw the new picture.
+    void onChange(std::function<void()> handler) { m_changed = std::move(handler); }
+
     void resize(QSizeF size, qreal pixelRatio = 1);
 
     /// Sets the rows in view, and the shape that a kept aspect ratio and a limited range go by.
@@ -41,9 +44,17 @@ public:
     /// The tiles across and down that are in view, even partly, while the camera stands.
     QSize visibleDimension() const;
     /// Leaves bars at two sides where the view has another shape than the visible dimension.
-    void setKeepAspectRatio(bool keep) { m_keepAspectRatio = keep; }
+    void setKeepAspectRatio(bool keep)
+    {
+        m_keepAspectRatio = keep;
+        changed();
+    }
     /// A wide view then shows fewer rows instead of more columns than the visible dimension has.
-    void setLimitVisibleRange(bool limit) { m_limitVisibleRange = limit; }
+    void setLimitVisibleRange(bool limit)
+    {
+        m_limitVisibleRange = limit;
+        changed();
+    }
 
     int zoom() const { return m_rows + HiddenRows; }
     void setZoom(int zoom);
@@ -54,7 +65,11 @@ public:
     void setMaxZoomOut(int rows);
     int maxZoomOut() const { return m_maxRows; }
 
-    void follow(const CreaturePtr& creature) { m_followed = creature; }
+    void follow(const CreaturePtr& creature)
+    {
+        m_followed = creature;
+        changed();
+    }
     Position cameraPosition() const;
 
     /// A copy whose clock stands still, so that everything in one frame agrees.
@@ -78,6 +93,11 @@ private:
     QRect viewport() const;
     int tilePixels(int rows) const;
     bool stepZoom(int step);
+    void changed() const
+    {
+        if (m_changed)
+            m_changed();
+    }
     QRectF squareAt(QPoint corner) const;
 
     const Map& m_map;
@@ -91,6 +111,7 @@ private:
     int m_maxRows = 513;
     bool m_keepAspectRatio = true;
     bool m_limitVisibleRange = false;
+    std::function<void()> m_changed;
 };
 
 } // namespace velmo

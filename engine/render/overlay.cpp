@@ -18,6 +18,9 @@ class Overlay {
 public:
     Overlay(const SceneInput& input, Quads& quads) : m_in(input), m_view(input.projection), m_quads(quads) {}
 
+    /// See `Scene::nextChange`.
+    Millis nextChange = Millis::max();
+
     void addInformation(const Creature& creature, QPoint head)
     {
         const QRgb color = healthColor(creature.healthPercent).rgb();
@@ -125,6 +128,8 @@ private:
         if (!marks.iconsPicture.isEmpty() && marks.iconsCount > 0)
             place(m_in.pictures.text(QString::number(marks.iconsCount)));
         // It comes last, so that nothing shifts as it blinks.
+        if (creature.shield != 0 && marks.shieldBlinks)
+            nextChange = std::min(nextChange, m_in.now + 500ms - m_in.now % 500ms);
         if (creature.shield != 0 && (!marks.shieldBlinks || m_in.now % 1000ms < 500ms))
             mark(marks.shieldPicture);
     }
@@ -147,22 +152,25 @@ QColor healthColor(int percent)
     return 0xb02828;
 }
 
-void addOverlay(const SceneInput& input, std::span<const NameAnchor> creatures, FloorRange floors, Quads& quads)
+Millis addOverlay(const SceneInput& input, std::span<const NameAnchor> creatures, FloorRange floors, Quads& quads)
 {
     Overlay overlay(input, quads);
     for (const NameAnchor& anchor : creatures)
         overlay.addInformation(*anchor.creature, anchor.point);
     if (!input.options.texts)
-        return;
+        return overlay.nextChange;
     const auto isSeen = [&](Position position) { return position.z >= floors.highest && position.z <= floors.lowest; };
     for (const StaticText& speech : input.map.staticTexts()) {
         if (isSeen(speech.position))
             overlay.addSpeech(speech);
     }
     for (const AnimatedText& rising : input.map.animatedTexts()) {
-        if (rising.position.z == input.projection.camera.z)
+        if (rising.position.z == input.projection.camera.z) {
             overlay.addRisingText(rising);
+            overlay.nextChange = input.now;
+        }
     }
+    return overlay.nextChange;
 }
 
 } // namespace velmo

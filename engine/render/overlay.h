@@ -15,7 +15,8 @@ struct NameAnchor {
 /// The colour of a creature's name and health bar, from green down to dark red.
 QColor healthColor(int percent);
 
-/// Adds what is written over the map: names, bars and marks, then speech and rising numbers.
-void addOverlay(const SceneInput& input, std::span<const NameAnchor> creatures, FloorRange floors, Quads& quads);
+/// Adds what is written over the map: names, bars and marks, then speech and rising numbers. Gives when what it
+/// wrote would look different, as `Scene::nextChange` does.
+Millis addOverlay(const SceneInput& input, std::span<const NameAnchor> creatures, FloorRange floors, Quads& quads);
 
 } // namespace velmo

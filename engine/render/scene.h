@@ -2,6 +2,8 @@
 
 #include "engine/render/picture.h"
 
+#include "engine/core/scheduler.h"
+
 #include <vector>
 
 namespace velmo {
@@ -33,6 +35,9 @@ struct Scene {
     Quads overlay;
     /// For the shaders.
     float seconds = 0;
+    /// When the same world would look different, with nothing happening in it: the next phase of an animation,
+    /// or at once while something moves. `Millis::max()` for a still picture.
+    Millis nextChange = Millis::max();
 };
 
 void addFill(Quads& quads, QRect rect, QRgb color);

@@ -39,7 +39,8 @@ public:
         for (int z = m_floors.lowest; z >= m_floors.highest; --z)
             addFloor(z);
         addLight();
-        addOverlay(m_in, m_standing, m_floors, m_scene.overlay);
+        const Millis overlayChange = addOverlay(m_in, m_standing, m_floors, m_scene.overlay);
+        m_scene.nextChange = std::min(m_painter.nextChange(), overlayChange);
         return std::move(m_scene);
     }
 
@@ -207,6 +208,7 @@ private:
         for (const Effect& effect : m_in.map.effects()) {
             if (effect.position.z != z)
                 continue;
+            m_painter.changesIn(0ms);
             const ThingType& type = typeOrUnknown(things, ThingCategory::Effect, effect.id);
             const int phase = int(progress(effect, m_in.now) * type.phases);
             m_painter.frame(type, {effect.position.x, effect.position.y, std::min(phase, type.phases - 1)},
@@ -215,6 +217,7 @@ private:
         for (const Missile& missile : m_in.map.missiles()) {
             if (missile.from.z != z)
                 continue;
+            m_painter.changesIn(0ms);
             const ThingType& type = typeOrUnknown(things, ThingCategory::Missile, missile.id);
             const QPoint from = m_view.corner(missile.from);
             const Frame frame{.x = int(missile.from.directionTo(missile.to)), .phase = loopPhase(type, m_in.now)};
@@ -268,6 +271,8 @@ Scene buildScene(const SceneInput& input)
     std::erase_if(scene.world, outOfView);
     scene.viewport = view.viewport;
     scene.shader = input.shaders.find(input.options.shader);
+    if (scene.shader && scene.shader->source.contains("u_time"))
+        scene.nextChange = input.now;
     // A float would grow too coarse for smooth motion in a long game.
     scene.seconds = float((input.now % 1h).count()) / 1000;
     return scene;

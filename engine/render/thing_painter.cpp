@@ -19,6 +19,7 @@ void ThingPainter::item(const Item& item, const ThingType& type, QPoint corner)
     if (!asking(attached, &AttachedEffect::hideOwner) && !asking(attached, &AttachedEffect::transform)) {
         const int countOrSubType = type.has(ThingAttr::Stackable) ? item.count() : item.subType();
         frame(type, itemFrame(type, countOrSubType, item.position, m_now), corner);
+        changesIn(phaseLeft(type, m_now));
     }
     effects(attached, true, corner);
 }
@@ -38,6 +39,10 @@ QRect ThingPainter::creature(const Creature& creature, QPoint corner)
     const int phase = strides ? walkPhase(type, m_now) : standingPhase(type, m_now);
     const std::optional<Wave> bounce = m_effects.bounce(creature);
     const int lift = bounce ? pixels(bounce->height(m_now)) : 0;
+    if (strides || bounce || creature.isWalking(m_now))
+        changesIn(0ms);
+    else if (standingPhase(type, m_now) != standingPhase(type, m_now + phaseLeft(type, m_now)))
+        changesIn(phaseLeft(type, m_now));
 
     addSquares(creature, corner);
     effects(attached, false, corner, creature.direction, lift);
@@ -47,6 +52,12 @@ QRect ThingPainter::creature(const Creature& creature, QPoint corner)
 
     addLight(creature.light.radius > 0 ? creature.light : type.light, corner);
     return m_pictures.outfit(outfit, Direction::South, 0).rect().translated(corner);
+}
+
+void ThingPainter::changesIn(Millis delay)
+{
+    if (delay != Millis::max())
+        m_nextChange = std::min(m_nextChange, m_now + delay);
 }
 
 void ThingPainter::frame(const ThingType& type, Frame frame, QPoint corner)
@@ -60,6 +71,8 @@ void ThingPainter::effects(Effects effects, bool onTop, QPoint corner, Direction
     for (const AttachedEffectPtr& attached : effects) {
         if (!shows(*attached))
             continue;
+        // Effects fly, bounce, pulse and fade: while one shows, every frame may differ.
+        changesIn(0ms);
         const AttachedEffect::Placement& placement = attached->placements[size_t(facing(ownerFacing))];
         const Millis elapsed = m_now - attached->start;
         QPointF shift = -placement.offset;
@@ -112,6 +125,8 @@ void ThingPainter::add(const Picture& picture, QPoint corner, const QString& sha
     if (picture.isNull())
         return;
     const Shader* shader = m_shaders.find(shaderName);
+    if (shader)
+        changesIn(0ms);
     const Picture& drawn = shader && shader->framed ? m_pictures.framed(picture) : picture;
     QRect rect = drawn.rect().translated(corner);
     if (scale != QSizeF(1, 1)) {

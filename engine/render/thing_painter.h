@@ -31,6 +31,10 @@ public:
                  int ownerLift = 0);
 
     std::vector<LightSource>& lights() { return m_lights; }
+    /// The earliest moment at which something painted so far shows another phase; see `Scene::nextChange`.
+    Millis nextChange() const { return m_nextChange; }
+    /// Notes that what was painted changes after `delay`.
+    void changesIn(Millis delay);
 
 private:
     void effect(const AttachedEffect& effect, QPoint corner, Direction ownerFacing);
@@ -51,6 +55,7 @@ private:
     Quads& m_quads;
     Target m_target;
     std::vector<LightSource> m_lights;
+    Millis m_nextChange = Millis::max();
 };
 
 } // namespace velmo

@@ -1,19 +1,22 @@
 #include "engine/ui/map_view.h"
 
+#include "engine/render/attached_effects.h"
 #include "engine/render/map_renderer.h"
 #include "engine/render/shaders.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui.h"
 #include "engine/world/game.h"
+#include "engine/world/things.h"
 
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <QScreen>
 
 namespace velmo {
 namespace {
 
-/// The pace of the frame event where the map cannot be drawn.
+/// The pace of the frame event where the map cannot be drawn, and of the map where the screen does not say.
 constexpr int UnpaintedFrameRate = 60;
 
 class MapNode : public QSGRenderNode {
@@ -38,7 +41,9 @@ public:
         QOpenGLContext::currentContext()->functions()->glViewport(0, 0, pixels.width(), pixels.height());
         QMatrix4x4 toClipSpace = *state->projectionMatrix() * placement;
         toClipSpace.scale(float(1 / window.devicePixelRatio()));
-        m_renderer->render(view->scene(), toClipSpace);
+        const Scene scene = view->scene();
+        view->nextChange = scene.nextChange.count();
+        m_renderer->render(scene, toClipSpace);
     }
 
     QMatrix4x4 placement;
@@ -72,8 +77,19 @@ void MapView::itemChange(ItemChange change, const ItemChangeData& data)
     if (Ui* ui = Ui::of(this); ui && !m_state) {
         m_state = std::make_shared<State>(*ui);
         ui->graphics().shaders().addStock();
-        m_started = ui->services().game.started.subscribe([this] { requestFrame(); });
-        m_ended = ui->services().game.ended.subscribe([this] { requestFrame(); });
+        const auto redraw = [this](auto&&...) { requestFrame(); };
+        m_started = ui->services().game.started.subscribe(redraw);
+        m_ended = ui->services().game.ended.subscribe(redraw);
+        m_changed = ui->services().game.map().changed.subscribe(redraw);
+        m_effectAttached = ui->graphics().attachedEffects().attached.subscribe(redraw);
+        m_effectDetached = ui->graphics().attachedEffects().detached.subscribe(redraw);
+        m_thingsReloaded = ui->services().things.reloaded.subscribe(redraw);
+        m_state->geometry.onChange(redraw);
+    }
+    if (change == ItemSceneChange) {
+        disconnect(m_swapped);
+        if (window())
+            m_swapped = connect(window(), &QQuickWindow::frameSwapped, this, [this] { scheduleFrame(); });
     }
     if (change == ItemSceneChange || change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged)
         resizeMap();
@@ -100,30 +116,54 @@ bool MapView::isLive() const
 
 void MapView::requestFrame()
 {
-    polish();
-    if (m_state->ui.graphics().isAccelerated())
-        update();
+    if (!m_state || m_timer.active())
+        return;
+    // However often the world changes, the map is drawn no faster than the frame rate.
+    const Millis now = m_state->ui.scheduler().now();
+    const Millis due = std::chrono::ceil<Millis>(m_nextFrame);
+    if (due <= now)
+        drawNow();
+    else
+        m_timer = m_state->ui.scheduler().after(due - now, [this] { drawNow(); });
 }
 
-void MapView::updatePolish()
+void MapView::drawNow()
 {
     if (!isLive())
         return;
-    m_state->frameTime = m_state->ui.scheduler().now();
-    scheduleFrame();
-    m_state->frame.raise(m_state->geometry.at(m_state->frameTime));
+    const Millis now = m_state->ui.scheduler().now();
+    // Counting from when the frame was due keeps the time that drawing takes out of the rate.
+    m_nextFrame = std::clamp<decltype(m_nextFrame)>(m_nextFrame + framePeriod(), now, now + framePeriod());
+    m_state->frameTime = now;
+    // Widgets that follow creatures move before the window's frame begins: moved while it is being prepared, they
+    // would cost it a second frame.
+    m_state->frame.raise(m_state->geometry.at(now));
+    if (m_state->ui.graphics().isAccelerated())
+        update();
+    else // Nothing is drawn, so nothing says when the picture changes; those widgets still need a pace.
+        m_timer = m_state->ui.scheduler().after(std::chrono::ceil<Millis>(framePeriod()), [this] { drawNow(); });
 }
 
 void MapView::scheduleFrame()
 {
+    if (!isLive() || !m_state->ui.graphics().isAccelerated() || m_timer.active())
+        return;
+    const Millis next{m_state->nextChange.load()};
+    if (next == Millis::max())
+        return;
+    const Millis now = m_state->ui.scheduler().now();
+    const Millis due = std::max(next, std::chrono::ceil<Millis>(m_nextFrame));
+    m_timer = m_state->ui.scheduler().after(std::max(due - now, 0ms), [this] { drawNow(); });
+}
+
+std::chrono::duration<double, std::milli> MapView::framePeriod() const
+{
     const Graphics& graphics = m_state->ui.graphics();
+    const qreal screenRate = window() && window()->screen() ? window()->screen()->refreshRate() : 0;
+    const qreal refresh = screenRate > 1 ? screenRate : UnpaintedFrameRate;
     const int limit = graphics.isAccelerated() ? graphics.frameRateLimit() : UnpaintedFrameRate;
-    // Counting from when the frame was due keeps the time that drawing takes out of the rate.
-    const auto period = limit > 0 ? 1000.0ms / limit : 0.0ms;
-    const Millis now = m_state->frameTime;
-    m_nextFrame = std::clamp<decltype(m_nextFrame)>(m_nextFrame + period, now, now + period);
-    m_timer = m_state->ui.scheduler().after(std::max(std::chrono::round<Millis>(m_nextFrame) - now, 1ms),
-                                            [this] { requestFrame(); });
+    // "Unlimited" lifts the option's cap, but a frame faster than the screen would never be seen.
+    return 1000.0ms / (limit > 0 ? std::min<qreal>(limit, refresh) : refresh);
 }
 
 QSGNode* MapView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)

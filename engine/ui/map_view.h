@@ -5,6 +5,8 @@
 
 #include <QQuickItem>
 
+#include <atomic>
+
 namespace velmo {
 
 class Ui;
@@ -24,6 +26,8 @@ public:
         Pictures pictures;
         Event<MapGeometry> frame;
         Millis frameTime{0};
+        /// What the last scene drawn said of itself; written where it is drawn.
+        std::atomic<Millis::rep> nextChange{Millis::max().count()};
 
         Scene scene();
     };
@@ -33,23 +37,33 @@ public:
     /// Null until it is in a window.
     State* state() const { return m_state.get(); }
 
+    /// Draws the map again soon, but no sooner than the frame rate allows.
+    void requestFrame();
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
-    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
     bool isLive() const;
     void resizeMap();
-    void requestFrame();
+    void drawNow();
+    /// After a frame: asks for the next one when the scene will change by itself.
     void scheduleFrame();
+    std::chrono::duration<double, std::milli> framePeriod() const;
 
     std::shared_ptr<State> m_state;
     std::chrono::duration<double, std::milli> m_nextFrame{0};
     Timer m_timer;
+    bool m_pending = false;
     Subscription m_started;
     Subscription m_ended;
+    Subscription m_changed;
+    Subscription m_effectAttached;
+    Subscription m_effectDetached;
+    Subscription m_thingsReloaded;
+    QMetaObject::Connection m_swapped;
 };
 
 } // namespace velmo

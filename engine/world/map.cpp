@@ -111,6 +111,7 @@ void Map::moveCreature(const CreaturePtr& creature, Position to, Millis start, M
     creature->step = {from, start, from.isInRange(to, 1, 1) ? duration : 0ms};
     tileAt(to).creatures.push_back(creature);
     creatureMoved.raise(creature, from);
+    changed.raise();
 }
 
 void Map::removeCreature(CreatureId id)

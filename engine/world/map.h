@@ -109,6 +109,9 @@ public:
     Event<CreaturePtr> iconChanged;
     /// Icon, category, count.
     Event<CreaturePtr, int, int, int> iconsChanged;
+    /// After anything that the map shows may have changed: a message from the server, a step or turn of one's own,
+    /// an expiry. What draws the map listens to this one rather than to all of the above.
+    Event<> changed;
 
 private:
     Tile& tileAt(Position position);

@@ -105,6 +105,7 @@ void Map::dropExpired()
     sweep(m_missiles);
     sweep(m_animatedTexts);
     sweep(m_staticTexts);
+    changed.raise();
     m_expiry = next == Millis::max() ? Timer() : m_scheduler.after(next - now, [this] { dropExpired(); });
 }
 

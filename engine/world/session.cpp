@@ -4,6 +4,7 @@
 #include "engine/world/features.h"
 #include "engine/world/map.h"
 #include "engine/world/protocol/login.h"
+#include "engine/world/protocol/talk.h"
 #include "engine/world/protocol/world.h"
 #include "engine/world/things.h"
 
@@ -80,6 +81,10 @@ void Session::receive(MessageReader& message)
     const Code code = message.u8();
     if (!m_dispatcher.dispatch(code, message) && !unparsed(code, message))
         log::debug("Skipping a message with the unknown code %d", code);
+    // These never change what the map shows; a chat line that does goes through the map's own texts.
+    using namespace protocol::server;
+    if (code != Pong::code && code != Extended::code && code != TextMessage::code)
+        m_map.changed.raise();
 }
 
 void Session::accept(CreatureId playerId, bool gameMaster)

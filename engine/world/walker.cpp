@@ -150,8 +150,10 @@ void Walker::step(Direction direction)
 void Walker::face(Direction direction)
 {
     const Direction facing = facingOf(direction);
-    if (std::exchange(m_session.localPlayer()->direction, facing) != facing)
+    if (std::exchange(m_session.localPlayer()->direction, facing) != facing) {
         m_session.send(client::Turn{facing});
+        m_session.map().changed.raise();
+    }
 }
 
 void Walker::waitUntil(Millis time)

@@ -176,6 +176,7 @@ void TopMenu::updatePingLabel()
     const Features& features = game().features();
     const bool pings = features.has(GameClientPing) || features.has(GameExtendedClientPing);
     m_bar["pingLabel"].setVisible(m_showPing && pings && m_bar["pinnedPanel"].isShown());
+    updatePing(m_ping);
 }
 
 void TopMenu::showGameButtons()
@@ -194,8 +195,24 @@ void TopMenu::hideGameButtons()
     updatePingLabel();
 }
 
+void TopMenu::setFpsVisible(bool visible)
+{
+    m_bar["fpsLabel"].setVisible(visible);
+    updateFps(ui().graphics().fps());
+}
+
+// A label that the options hide is left alone: a change of its text would still cost the window a frame.
+void TopMenu::updateFps(int fps)
+{
+    if (const Widget label = m_bar["fpsLabel"]; label.isVisible())
+        label.setText(format("FPS: %d", fps));
+}
+
 void TopMenu::updatePing(int ping)
 {
+    m_ping = ping;
+    if (!m_showPing)
+        return;
     const Color color = ping >= 500 ? Color("#ff6b6b") : ping >= 250 || ping < 0 ? palette::gold : palette::success;
     m_bar["pingLabel"].setText(ping < 0 ? "Ping: ??" : format("Ping: %d ms", ping)).setColor(color);
 }

@@ -37,11 +37,11 @@ public:
 
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void setPingVisible(bool visible);
-    Q_INVOKABLE void setFpsVisible(bool visible) { m_bar["fpsLabel"].setVisible(visible); }
+    Q_INVOKABLE void setFpsVisible(bool visible);
     Q_INVOKABLE void showGameButtons();
     Q_INVOKABLE void hideGameButtons();
     Q_INVOKABLE void updatePing(int ping);
-    Q_INVOKABLE void updateFps(int fps) { m_bar["fpsLabel"].setText(format("FPS: %d", fps)); }
+    Q_INVOKABLE void updateFps(int fps);
 
     Q_INVOKABLE void toggleMenu(const QString& category = "combate") { m_drawer->openCategory(category); }
     Q_INVOKABLE void velmoMenuCelular() { m_drawer->openCategory(AllCategories); }
@@ -62,6 +62,7 @@ private:
     std::optional<Drawer> m_drawer;
     Action m_scheduleRefresh;
     bool m_showPing = false;
+    int m_ping = -1;
 };
 
 } // namespace velmo::topmenu

@@ -30,6 +30,7 @@ constexpr int Lists = 9;
 constexpr int ChatLines = 100;
 constexpr Millis WarmUp = 2s;
 constexpr Millis Sample = 3s;
+constexpr Millis CpuSample = 10s;
 
 /// The real client with empty settings, started as `velmo` does it.
 struct RunningClient {
@@ -158,6 +159,34 @@ void measureFrames(RunningClient& running)
     print("fps", meter.fps());
 }
 
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+/// The per cent of one core that the whole process, and its main thread alone, used over `span`.
+std::pair<double, double> cpuOver(Millis span)
+{
+    const double process = cpuSeconds(RUSAGE_SELF);
+    const double main = cpuSeconds(RUSAGE_THREAD);
+    QElapsedTimer timer;
+    timer.start();
+    runFor(span);
+    const double seconds = millisSince(timer) / 1000;
+    return {100 * (cpuSeconds(RUSAGE_SELF) - process) / seconds, 100 * (cpuSeconds(RUSAGE_THREAD) - main) / seconds};
+}
+
+void logIn(RunningClient& running, const sandbox::Sandbox& servers)
+{
+    Game& game = running.client.game();
+    game.loginWorld(sandbox::prepareLogin(game, servers));
+    sandbox::exchangeMessages([&] { return !game.isOnline(); });
+    runFor(WarmUp);
+}
+
 } // namespace
 
 void startOnly()
@@ -206,6 +235,33 @@ void measureGame()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     print("peak_mib", double(usage.ru_maxrss) / 1024);
+}
+
+void measureIdle()
+{
+    {
+        Scheduler scheduler;
+        const sandbox::Sandbox servers(scheduler, {});
+        RunningClient running(scheduler, servers.clientConfig());
+        runFor(WarmUp);
+        print("login_cpu", cpuOver(CpuSample).first);
+        logIn(running, servers);
+        {
+            const FrameMeter meter(running.window());
+            print("still_cpu", cpuOver(CpuSample).first);
+            print("still_fps", meter.fps());
+        }
+    }
+    Scheduler scheduler;
+    const sandbox::Sandbox servers(scheduler, {.town = true});
+    RunningClient running(scheduler, servers.clientConfig());
+    runFor(WarmUp);
+    logIn(running, servers);
+    const FrameMeter meter(running.window());
+    const auto [process, main] = cpuOver(CpuSample);
+    print("town_fps", meter.fps());
+    print("town_cpu", process);
+    print("town_main_cpu", main);
 }
 
 } // namespace velmo::bench

@@ -13,5 +13,7 @@ inline constexpr const char* StartOnlyOption = "--start-only";
 /// Each prints its figures as `name value` lines, or throws `std::runtime_error`.
 void measureStart();
 void measureGame();
+/// The processor time of a client that only waits: at the login window, in the quiet world and in the town.
+void measureIdle();
 
 } // namespace velmo::bench

@@ -23,6 +23,8 @@ int main(int argc, char** argv)
             bench::measureStart();
         if (wanted("game"))
             bench::measureGame();
+        if (wanted("idle"))
+            bench::measureIdle();
         if (wanted("windows"))
             bench::measureWindows();
         return EXIT_SUCCESS;

@@ -71,6 +71,25 @@ TEST_F(MapScene, AnOutfitHasItsColoursAndOnlyItsOwnAddons)
     EXPECT_EQ(pixel({2, 2}), outfitColor(88).rgb());
 }
 
+TEST_F(MapScene, AStillWorldAsksForNoFrameAndWhatMovesAsksAtOnce)
+{
+    EXPECT_EQ(scene().nextChange, Millis::max());
+
+    map.addEffect(Spark, Home.translated(1, 0));
+    EXPECT_EQ(scene().nextChange, scheduler.now());
+    scheduler.advance(5s);
+    EXPECT_EQ(scene().nextChange, Millis::max());
+
+    const CreaturePtr walker = spawn(2, Home.translated(2, 0));
+    map.moveCreature(walker, Home.translated(3, 0), scheduler.now(), 500ms);
+    EXPECT_EQ(scene().nextChange, scheduler.now());
+    scheduler.advance(500ms);
+    EXPECT_EQ(scene().nextChange, Millis::max());
+
+    effects.attach(player, spark());
+    EXPECT_EQ(scene().nextChange, scheduler.now());
+}
+
 TEST_F(MapScene, AnEffectGoesByItsOwnersFacingAndEndsAfterItsLoops)
 {
     const AttachedEffectPtr effect = spark();

@@ -112,11 +112,18 @@ TEST_F(TopBar, ThePhoneMenuRegroupsTheButtons)
 
 TEST_F(TopBar, ThePingTakesItsColour)
 {
+    bar.setPingVisible(true);
     const std::pair<int, Color> cases[] = {{-1, "#f2c400"}, {249, "#5fd35f"}, {250, "#f2c400"}, {500, "#ff6b6b"}};
     for (const auto& [ping, color] : cases) {
         bar.updatePing(ping);
         EXPECT_EQ(bar.getButton("pingLabel").get("color"), color.toQColor()) << ping;
     }
+    // Hidden, the label waits; shown again, it tells the newest ping.
+    bar.setPingVisible(false);
+    bar.updatePing(249);
+    EXPECT_EQ(bar.getButton("pingLabel").text(), "Ping: 500 ms");
+    bar.setPingVisible(true);
+    EXPECT_EQ(bar.getButton("pingLabel").text(), "Ping: 249 ms");
 }
 
 } // namespace
