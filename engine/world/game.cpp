@@ -7,6 +7,7 @@
 #include "engine/world/features.h"
 #include "engine/world/listeners.h"
 #include "engine/world/map.h"
+#include "engine/world/market.h"
 #include "engine/world/minimap.h"
 #include "engine/world/party.h"
 #include "engine/world/pinger.h"
@@ -69,6 +70,7 @@ struct Game::Parts {
     Violations violations{session};
     Quests quests{session};
     Dialogs dialogs{session};
+    Market market{session};
 
     std::map<std::type_index, std::shared_ptr<void>> kept;
     /// After the game's end, when the modules' handlers have run.
@@ -147,6 +149,11 @@ Quests& Game::quests()
 Dialogs& Game::dialogs()
 {
     return m_parts->dialogs;
+}
+
+Market& Game::market()
+{
+    return m_parts->market;
 }
 
 Features& Game::features()

@@ -14,6 +14,7 @@ class Containers;
 class Dialogs;
 class Features;
 class Map;
+class Market;
 class Minimap;
 class Party;
 class Quests;
@@ -69,6 +70,8 @@ public:
     Quests& quests();
     /// Modal dialogs and text windows.
     Dialogs& dialogs();
+    /// The item market's offers, depot and trades.
+    Market& market();
     /// The client and protocol versions, the feature switches and the public key.
     Features& features();
     /// The connection, for the code that speaks the protocol.
