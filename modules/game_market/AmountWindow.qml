@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+// How many pieces to buy from, or sell to, an offer.
+MainWindow {
+    objectName: "amountWindow"
+    title: "Quantidade"
+    implicitWidth: 340
+
+    ColumnLayout {
+        width: parent.width
+        spacing: Theme.padding
+
+        RowLayout {
+            spacing: Theme.padding
+
+            ItemSlot { objectName: "item"; implicitWidth: 48; virtual: true }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+
+                Slider { objectName: "amountScrollBar"; Layout.fillWidth: true }
+                Label { objectName: "amountPrice"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.gold; font.weight: Font.DemiBold }
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: Theme.gap
+
+            Button { objectName: "buttonCancel"; Layout.minimumWidth: 80; text: "Cancelar" }
+            Button { objectName: "buttonOk"; Layout.minimumWidth: 80; primary: true }
+        }
+    }
+}
