@@ -9,7 +9,7 @@ Item {
     width: parent.width
     height: 24
 
-    Label { id: label; height: parent.height; color: Theme.quiet }
-    Label { id: value; anchors.right: parent.right; height: parent.height; color: Theme.text; font.weight: Font.DemiBold }
+    Label { id: label; objectName: "label"; height: parent.height; color: Theme.quiet }
+    Label { id: value; objectName: "value"; anchors.right: parent.right; height: parent.height; color: Theme.text; font.weight: Font.DemiBold }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.faintLine }
 }
