@@ -3,6 +3,7 @@
 #include "engine/ui/focus.h"
 #include "engine/ui/item_widget.h"
 #include "engine/world/market.h"
+#include "game_interface/game_interface.h"
 #include "gamelib/formatting.h"
 
 VELMO_MODULE(game_market, velmo::market::Market)
@@ -160,6 +161,7 @@ void Market::close(bool notify)
         return;
     m_window.hide();
     m_windowLock = {};
+    module<screen::GameInterface>().getRootPanel().focus();
     clearSelectedItem();
     reset();
     if (notify)
