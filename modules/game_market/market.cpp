@@ -79,13 +79,8 @@ void Market::wire(const Widget& window)
     window["closeMarketButton"].onClick([this] { close(); });
     window["marketOffersTab"].onClick([this] { showMainTab(false); });
     window["myOffersTab"].onClick([this] { showMainTab(true); });
-    window["currentOffersTab"].setOn(true).onClick([this] { refreshMyOffers(); });
-    window["offerHistoryTab"].onClick([this] {
-        m_window["currentOffersTab"].setOn(false);
-        m_window["offerHistoryTab"].setOn(true);
-        m_window["currentOffersPage"].hide();
-        m_window["offerHistoryPage"].show();
-    });
+    window["currentOffersTab"].setOn(true).onClick([this] { showOffersTab(false); });
+    window["offerHistoryTab"].onClick([this] { showOffersTab(true); });
     window["browseTab"].setOn(true);
     for (int tab = 0; tab < std::ssize(RightTabs); ++tab)
         window[RightTabs[tab]].onClick([this, tab] { showRightTab(tab); });
@@ -114,6 +109,16 @@ void Market::showMainTab(bool myOffers)
     m_window["marketOffersPage"].setVisible(!myOffers);
     m_window["myOffersPage"].setVisible(myOffers);
     if (myOffers)
+        refreshMyOffers();
+}
+
+void Market::showOffersTab(bool history)
+{
+    m_window["currentOffersTab"].setOn(!history);
+    m_window["offerHistoryTab"].setOn(history);
+    m_window["currentOffersPage"].setVisible(!history);
+    m_window["offerHistoryPage"].setVisible(history);
+    if (!history)
         refreshMyOffers();
 }
 
@@ -187,7 +192,7 @@ void Market::displayMessage(const QString& text)
 {
     if (!m_window.isVisible())
         return;
-    const Widget box = scope().errorBox(tr("Market Error"), text);
+    const Widget box = gameScope().errorBox(tr("Market Error"), text);
     m_boxLock = ui().focus().lockInput(box);
 }
 

@@ -52,6 +52,7 @@ private:
     void enter(const MarketEntry& entry);
     void showDetail(const MarketDetail& detail);
     void showMainTab(bool myOffers);
+    void showOffersTab(bool history);
     void showRightTab(int tab);
     ItemFilter filter() const;
     void updateCurrentItems();
