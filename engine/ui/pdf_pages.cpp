@@ -10,13 +10,16 @@ namespace velmo::pdf {
 namespace {
 
 constexpr int Resolution = 72;
+// Fonts are made at this size and scaled, since a font engine rounds a size to whole pixels, and 8.5 would
+// then be measured as 9.
+constexpr int FontScale = 100;
 
-QFont fontOf(Face face, double size)
+QFont fontOf(Face face)
 {
     QFont font(face == Face::Mono ? "DejaVu Sans Mono" : "Inter");
     font.setStyleHint(face == Face::Mono ? QFont::Monospace : QFont::SansSerif);
     font.setWeight(face == Face::Bold ? QFont::Bold : QFont::Normal);
-    font.setPointSizeF(size);
+    font.setPixelSize(FontScale);
     // Whole glyph outlines, so that the widths are those of the page and not of a screen's pixel grid.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
@@ -39,7 +42,7 @@ public:
 
     double width(const QString& text, Face face, double size)
     {
-        return QFontMetricsF(fontOf(face, size), &m_writer).horizontalAdvance(text);
+        return QFontMetricsF(fontOf(face), &m_writer).horizontalAdvance(text) * size / FontScale;
     }
 
 private:
@@ -72,9 +75,13 @@ void draw(QPainter& painter, const Text& text)
     double x = text.at.x();
     if (text.align == Align::Right)
         x += text.width - textWidth(shown, text.face, text.size);
-    painter.setFont(fontOf(text.face, text.size));
+    painter.save();
+    painter.translate(x, PageHeight - text.at.y());
+    painter.scale(text.size / FontScale, text.size / FontScale);
+    painter.setFont(fontOf(text.face));
     painter.setPen(text.color);
-    painter.drawText(QPointF(x, PageHeight - text.at.y()), shown);
+    painter.drawText(QPointF(0, 0), shown);
+    painter.restore();
 }
 
 } // namespace

@@ -56,6 +56,9 @@ void answerFolder(Stage& stage, const Step& step)
         fail("expected: chosen, cancelled, failed or unavailable");
     const Stage::FolderDialog dialog = dialogs.front();
     dialogs.clear();
+    // A desktop's dialog offers only folders that are there.
+    if (outcome->second == FolderChoice::Chosen)
+        QDir().mkpath(stage.userPath(step.text(1)));
     dialog.answer(
         {outcome->second, outcome->second == FolderChoice::Chosen ? stage.userPath(step.text(1)) : QString()});
 }
