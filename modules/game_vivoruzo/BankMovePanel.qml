@@ -42,9 +42,9 @@ Panel {
             Chip { objectName: "btn" + root.action + "100k"; width: 64 }
             Chip { objectName: "btn" + root.action + "1kk"; width: 64 }
         }
-        Label { objectName: root.labels + "Preview"; Layout.fillWidth: true }
-        Item { Layout.fillHeight: true }
+        Label { objectName: root.labels + "Preview"; Layout.fillWidth: true; Layout.topMargin: Theme.small }
         Paragraph { objectName: root.labels + "Note"; Layout.fillWidth: true; font.pixelSize: Theme.fontSmall }
+        Item { Layout.fillHeight: true }
         Button { objectName: "btn" + root.action; Layout.fillWidth: true; Layout.preferredHeight: 36; primary: true }
     }
 }

@@ -11,9 +11,9 @@ MainWindow {
     // It closes only through "Fechar", which tells the server.
     closable: false
     implicitWidth: 780
-    implicitHeight: 560
+    implicitHeight: 540
     minimumBodyWidth: 600
-    minimumBodyHeight: 500
+    minimumBodyHeight: 480
 
     ColumnLayout {
         anchors.fill: parent
