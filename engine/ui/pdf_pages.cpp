@@ -35,27 +35,6 @@ void setUp(QPdfWriter& writer, const QString& title)
     writer.setCreator("Velmo");
 }
 
-/// Measures as the pages will, without writing any.
-class Measure {
-public:
-    Measure() : m_writer(&m_sink) { setUp(m_writer, {}); }
-
-    double width(const QString& text, Face face, double size)
-    {
-        return QFontMetricsF(fontOf(face), &m_writer).horizontalAdvance(text) * size / FontScale;
-    }
-
-private:
-    QBuffer m_sink;
-    QPdfWriter m_writer;
-};
-
-Measure& measure()
-{
-    static Measure instance;
-    return instance;
-}
-
 void draw(QPainter& painter, const Fill& fill)
 {
     const QRectF& box = fill.box;
@@ -88,7 +67,8 @@ void draw(QPainter& painter, const Text& text)
 
 double textWidth(const QString& text, Face face, double size)
 {
-    return measure().width(text, face, size);
+    // A size in pixels does not depend on the device's resolution.
+    return QFontMetricsF(fontOf(face)).horizontalAdvance(text) * size / FontScale;
 }
 
 QString fitted(const QString& text, Face face, double size, double width)

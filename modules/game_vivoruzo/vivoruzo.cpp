@@ -123,7 +123,6 @@ void VivoRuzo::show(bool fromServer)
     refreshBalance();
     refreshHistory();
     showNotification({}, true);
-    m_notifyReset.cancel();
 }
 
 void VivoRuzo::toggle()
