@@ -1,16 +1,27 @@
 #include "engine/core/application.h"
 
 #include "build_info.h"
+#include "engine/core/folder_portal.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 
 namespace velmo {
 
 Application::Application()
-    : exit([] { QCoreApplication::exit(); }), openUrl([](const QString& url) { QDesktopServices::openUrl(url); })
+    : exit([] { QCoreApplication::exit(); }), openUrl([](const QString& url) { QDesktopServices::openUrl(url); }),
+      chooseFolder([](const QString& title, const QString& start, const FolderAnswer& answer) {
+          askPortalForFolder(QDBusConnection::sessionBus(), title, start, answer);
+      }),
+      desktopFolder([] {
+          // It follows the user's own, perhaps translated, name of the folder.
+          const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+          return !folder.isEmpty() ? folder : QDir::homePath() + "/Desktop";
+      })
 {}
 
 QString Application::version()

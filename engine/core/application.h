@@ -4,7 +4,25 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace velmo {
+
+/// How a folder dialog ended.
+struct FolderChoice {
+    enum Outcome {
+        Chosen,
+        Cancelled,
+        /// The desktop has a dialog, but it could not be shown.
+        Failed,
+        /// The desktop offers no folder dialog.
+        Unavailable,
+    };
+
+    Outcome outcome = Cancelled;
+    /// A local path, when one was chosen.
+    QString folder;
+};
 
 /// The running program: its names, its build, and the events of its life.
 class Application {
@@ -33,6 +51,12 @@ public:
     Hook<void()> exit;
     /// Opens a page in the system's web browser.
     Hook<void(const QString& url)> openUrl;
+    using FolderAnswer = std::function<void(const FolderChoice&)>;
+    /// Asks the desktop's own file chooser for a folder, in a window of its own. It returns at once and answers
+    /// later, once. `start` is only a hint, which the desktop may ignore.
+    Hook<void(const QString& title, const QString& start, const FolderAnswer& answer)> chooseFolder;
+    /// The user's desktop folder; empty when there is none.
+    Hook<QString()> desktopFolder;
 
     Application();
 

@@ -1,15 +1,15 @@
 #include "gamelib/player_market_offer.h"
 
 #include "engine/core/record.h"
+#include "gamelib/currency.h"
 #include "gamelib/formatting.h"
 
 namespace velmo {
 
 QString currencyLabel(const QString& code)
 {
-    constexpr std::array Labels{"gp", "RudeRevuv", "Tokens", "Donate"};
-    const auto known = std::find(MarketCurrencies.begin(), MarketCurrencies.end(), code);
-    return known == MarketCurrencies.end() ? code : Labels[known - MarketCurrencies.begin()];
+    const CurrencyCode* currency = findCurrency(code);
+    return currency ? QString(currency->unit) : code;
 }
 
 QString moneyText(qint64 amount, const QString& code)

@@ -8,10 +8,10 @@ namespace velmo {
 
 class Record;
 
-/// The currencies that an offer can ask for, in the order of the balances and of the currency button.
+/// The currencies that an offer can ask for, in the PC's order of the balances and of the currency button.
 inline constexpr std::array MarketCurrencies{"GOLD", "RUDEREVUV", "TOKENS", "DONATE"};
 
-/// "gp" for "GOLD"; an unknown code stands for itself.
+/// The unit of `CurrencyCodes`: "gp" for "GOLD"; an unknown code stands for itself.
 QString currencyLabel(const QString& code);
 /// "1.500 gp"
 QString moneyText(qint64 amount, const QString& code);

@@ -28,6 +28,11 @@ Rules::Rules(Scheduler& scheduler, Variables& variables) : m_variables(variables
     step("subtract NAME NUMBER", [this](const Step& step) {
         run({"add", {step.text(0), QString::number(-step.number(1))}});
     });
+    // A fee in per mille: the variable times NUMBER, divided by a thousand and rounded down.
+    step("permille NAME NUMBER", [this](const Step& step) {
+        const qint64 value = toNumber(m_variables.value(step.text(0), "0"));
+        m_variables[step.text(0)] = QString::number(qint64(static_cast<__int128>(value) * step.number(1) / 1000));
+    });
     step("set-time NAME SECONDS", [this, &scheduler](const Step& step) {
         m_variables[step.text(0)] = QString::number(scheduler.unixTime() + step.number(1));
     });

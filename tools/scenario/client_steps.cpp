@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QRegularExpression>
 #include <QWindow>
 
 namespace velmo::scenario {
@@ -39,6 +41,55 @@ void expectLogged(Stage& stage, const Step& step)
         fail("the log ends with \"%s\"", stage.logged().mid(stage.logged().size() - 5).join("\", \""));
 }
 
+/// Answers the one folder dialog that is open: `chosen PATH`, `cancelled`, `failed` or `unavailable`.
+void answerFolder(Stage& stage, const Step& step)
+{
+    auto& dialogs = stage.folderDialogs();
+    if (dialogs.size() != 1)
+        fail("%d folder dialogs are open", dialogs.size());
+    const std::map<QString, FolderChoice::Outcome> outcomes{{"chosen", FolderChoice::Chosen},
+                                                            {"cancelled", FolderChoice::Cancelled},
+                                                            {"failed", FolderChoice::Failed},
+                                                            {"unavailable", FolderChoice::Unavailable}};
+    const auto outcome = outcomes.find(step.text(0));
+    if (outcome == outcomes.end())
+        fail("expected: chosen, cancelled, failed or unavailable");
+    const Stage::FolderDialog dialog = dialogs.front();
+    dialogs.clear();
+    // A desktop's dialog offers only folders that are there.
+    if (outcome->second == FolderChoice::Chosen)
+        QDir().mkpath(stage.userPath(step.text(1)));
+    dialog.answer(
+        {outcome->second, outcome->second == FolderChoice::Chosen ? stage.userPath(step.text(1)) : QString()});
+}
+
+void expectFolderDialog(Stage& stage, const Step& step)
+{
+    const auto& dialogs = stage.folderDialogs();
+    if (dialogs.size() != 1)
+        fail("%d folder dialogs are open", dialogs.size());
+    expectEqual(dialogs.front().title, step.value(0));
+    if (step.has(1))
+        expectEqual(dialogs.front().start, QDir::toNativeSeparators(stage.userPath(step.text(1))));
+}
+
+/// The newest PDF in a folder has that many pages.
+void expectPdfPages(Stage& stage, const Step& step)
+{
+    const QDir folder(stage.userPath(step.text(0)));
+    const QFileInfoList documents = folder.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
+    if (documents.isEmpty())
+        fail("%s holds no PDF", folder.path());
+    QFile file(documents.first().filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        fail("%s cannot be read", file.fileName());
+    const QByteArray document = file.readAll();
+    if (!document.startsWith("%PDF-") || !document.trimmed().endsWith("%%EOF"))
+        fail("%s is no whole PDF", file.fileName());
+    static const QRegularExpression page("/Type\\s*/Page(?![a-zA-Z])");
+    expectEqual(int(QString::fromLatin1(document).count(page)), step.value(1));
+}
+
 void resize(Stage& stage, const Step& step)
 {
     const QSize size(step.integer(0), step.integer(1));
@@ -67,6 +118,9 @@ const StepGroup steps{
     {"stored", [](Stage& stage,
                   const Step& step) { expectEqual(stage.client().settings().value(settingKey(step)), step.value(1)); }},
     {"logged", expectLogged},
+    {"folder-dialog", expectFolderDialog},
+    {"answer-folder", answerFolder},
+    {"pdf-pages", expectPdfPages},
     {"music", [](Stage& stage, const Step& step) { expectEqual(stage.client().audio().track(), step.value(0)); }},
 };
 

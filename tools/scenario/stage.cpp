@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QWindow>
 
 namespace velmo::scenario {
@@ -71,6 +72,15 @@ void Stage::start()
     Application& application = m_client->application();
     m_standIns.push_back(application.exit.wrap([this](const auto&) { m_exited = true; }));
     m_standIns.push_back(application.openUrl.wrap([this](const auto&, const QString& url) { m_openedUrls << url; }));
+    // The desktop is the scenario's own, and its dialogs wait for a step to answer them.
+    m_standIns.push_back(application.chooseFolder.wrap(
+        [this](const auto&, const QString& title, const QString& start, const Application::FolderAnswer& answer) {
+            m_folderDialogs.push_back({title, start, answer});
+        }));
+    m_standIns.push_back(application.desktopFolder.wrap([this](const auto&) {
+        QDir().mkpath(userPath("Desktop"));
+        return userPath("Desktop");
+    }));
     if (!startUp(*m_client, m_userDirectory.path()))
         fail("the data package is missing");
 
@@ -112,8 +122,14 @@ sandbox::World& Stage::world()
     return m_sandbox->world();
 }
 
+QString Stage::userPath(const QString& path) const
+{
+    return QDir::isAbsolutePath(path) ? path : QDir::cleanPath(m_userDirectory.path() + u'/' + path);
+}
+
 void Stage::stop()
 {
+    m_folderDialogs.clear();
     m_client.reset();
     m_standIns.clear();
     m_exited = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/client/client.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/ui/ui.h"
@@ -64,6 +65,16 @@ public:
     bool hasExited() const { return m_exited; }
     const QStringList& openedUrls() const { return m_openedUrls; }
 
+    /// A folder dialog that the client opened and that waits for its answer.
+    struct FolderDialog {
+        QString title;
+        QString start;
+        Application::FolderAnswer answer;
+    };
+    std::vector<FolderDialog>& folderDialogs() { return m_folderDialogs; }
+    /// A path in the scenario's own folder, which is also the write directory; an absolute one stays.
+    QString userPath(const QString& path) const;
+
 private:
     void start();
     void stop();
@@ -75,6 +86,7 @@ private:
     QStringList m_logged;
     QStringList m_faults;
     QStringList m_openedUrls;
+    std::vector<FolderDialog> m_folderDialogs;
     bool m_exited = false;
     QTemporaryDir m_userDirectory;
     Scheduler m_scheduler{Scheduler::Time::Manual};
