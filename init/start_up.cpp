@@ -58,6 +58,10 @@ void prepareProcess()
     // Views read the world while they draw, so drawing stays on the one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QSG_RHI_BACKEND", "opengl");
+    // Without a GPU, the software rasteriser would start a thread for every core and spend more on waking them than a
+    // window of this size takes to fill; two keep up with the screen.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "2");
     // Qt would idle for 5 ms before each frame, a third of the time that one may take.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "1");
     QCoreApplication::setApplicationName(Application::compactName);

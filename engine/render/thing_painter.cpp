@@ -41,8 +41,9 @@ QRect ThingPainter::creature(const Creature& creature, QPoint corner)
     const int lift = bounce ? pixels(bounce->height(m_now)) : 0;
     if (strides || bounce || creature.isWalking(m_now))
         changesIn(0ms);
-    else if (standingPhase(type, m_now) != standingPhase(type, m_now + phaseLeft(type, m_now)))
-        changesIn(phaseLeft(type, m_now));
+    else if (const Millis left = phaseLeft(type, m_now);
+             left != Millis::max() && standingPhase(type, m_now) != standingPhase(type, m_now + left))
+        changesIn(left);
 
     addSquares(creature, corner);
     effects(attached, false, corner, creature.direction, lift);
