@@ -16,6 +16,15 @@ class FriendshipPage : public Page {
 public:
     using Page::Page;
 
+    void route() override
+    {
+        m_channel.on("FRIENDSHIP", [this](const Message& message) {
+            const Record record = message.record();
+            m_cache.update(record.integer(2), [&](Pokemon& one) { one.readFriendship(record, 3); });
+            redrawSoon();
+        });
+    }
+
     void redraw() override
     {
         drawStrip("friendTeam", ByIndex, [](const Widget& card, const Pokemon& one) {
@@ -87,22 +96,22 @@ private:
     {
         const Pokemon* best = nullptr;
         qint64 total = 0;
-        for (const auto& [index, one] : m_cache.pokemon) {
+        for (const auto& [index, one] : m_cache.team()) {
             total += one.friendship;
             if (!best || one.friendship > best->friendship)
                 best = &one;
         }
         write(m_view["friendBestName"], best ? format("%s - %d", best->title(), best->friendship) : "-",
               best ? getFriendshipColor(best->friendship) : tone::quiet);
-        write(m_view["friendTeamAvg"], format("MEDIA DA EQUIPE: %d", best ? total / std::ssize(m_cache.pokemon) : 0));
+        write(m_view["friendTeamAvg"], format("MEDIA DA EQUIPE: %d", best ? total / std::ssize(m_cache.team()) : 0));
     }
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeFriendshipPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeFriendshipPage(PokemonManager& manager)
 {
-    return std::make_unique<FriendshipPage>(manager, view);
+    return std::make_unique<FriendshipPage>(manager);
 }
 
 } // namespace velmo::manager

@@ -1,3 +1,4 @@
+#include "game_pokemonmanager/actions.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 
 namespace velmo::manager {
@@ -14,11 +15,42 @@ QString kindText(const HeldItem& item)
     return item.cat == u"Y" ? "HELD Y" : "HELD X";
 }
 
-class HeldPage : public Page {
+class HeldPage : public HeldRack {
 public:
-    using Page::Page;
+    using HeldRack::HeldRack;
 
-    void enter() override { m_manager.requestHeldItems(); }
+    void requestBag() override
+    {
+        m_bag.forget();
+        m_channel.send("HELD_LIST");
+    }
+
+    void equip(qint64 itemId) override { sendForMember("HELD_EQUIP", itemId); }
+    void remove(const QString& word) override { sendForMember("HELD_REMOVE", word); }
+
+    void route() override
+    {
+        m_channel.on("HELD_ITEM", [this](const Message& message) {
+            m_bag.add(HeldItem::read(message.record()));
+            redrawSoon();
+        });
+        m_channel.on("HELD_END", [this](const Message&) {
+            m_bag.end();
+            redrawSoon();
+        });
+        for (const bool equipped : {true, false}) {
+            m_channel.on(equipped ? "HELD_EQUIPPED" : "HELD_REMOVED", [this, equipped](const Message& message) {
+                const Record record = message.record();
+                m_cache.update(record.integer(2), [&](Pokemon& one) {
+                    one.wear(record.text(3), equipped, {record.text(4, "-"), record.integer(5)});
+                });
+                redrawSoon();
+            });
+        }
+        refusal("HELD_ERROR", "[PokemonManager] Falha no Held.");
+    }
+
+    void enter() override { requestBag(); }
 
     void redraw() override
     {
@@ -45,7 +77,7 @@ private:
         showItem(box[word + "CurrentSlot"], item.sprite());
         write(box[word + "Remove"], "REMOVER").setEnabled(set).onClick([this, slot, word] {
             if (member().worn[slot].isSet())
-                m_manager.sendHeldRemove(word);
+                remove(word);
         });
     }
 
@@ -58,7 +90,7 @@ private:
             write(box["held3Status"], "DEVICE ATIVO - SLOT LIVRE", tone::gold);
             write(box["held3Remove"], "TIRAR DEVICE").setEnabled(true).onClick([this] {
                 if (member().hasDevice && !member().worn[HeldThird].isSet())
-                    m_manager.sendHeldRemove("device");
+                    remove("device");
             });
         }
     }
@@ -68,7 +100,7 @@ private:
         std::vector<HeldItem> held;
         std::vector<HeldItem> megas;
         qint64 units = 0;
-        for (const HeldItem& item : m_cache.heldItems) {
+        for (const HeldItem& item : m_bag.items()) {
             if (item.fits(member()))
                 (item.isMega() ? megas : held).push_back(item);
             units += item.isMega() ? 0 : item.count;
@@ -99,16 +131,21 @@ private:
         showItem(row["itemSlot"], item.clientId);
         row["equipButton"].setEnabled(equippable).onClick([this, item] {
             if (member().exists() && item.fits(member()) && !item.target(member()).occupied)
-                m_manager.sendHeldEquip(item.id);
+                equip(item.id);
         });
     }
+
+    /// The window's list goes with the window.
+    void unwire() override { m_bag.forget(); }
+
+    HeldBag m_bag;
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeHeldPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeHeldPage(PokemonManager& manager)
 {
-    return std::make_unique<HeldPage>(manager, view);
+    return std::make_unique<HeldPage>(manager);
 }
 
 } // namespace velmo::manager

@@ -1,4 +1,6 @@
 #include "engine/core/text.h"
+#include "game_pokemonmanager/actions.h"
+#include "game_pokemonmanager/hatchery.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 #include "gamelib/formatting.h"
 
@@ -23,9 +25,48 @@ constexpr StateLook StateLooks[] = {{"BLOQUEADO", tone::quiet, tone::faintBorder
                                     {"INCUBANDO", IncubatingColor, tone::border, "incubCountIncubating", "INCUBANDO"},
                                     {"PRONTO", tone::mint, tone::mintBorder, "incubCountReady", "PRONTOS"}};
 
-class IncubatorsPage : public Page {
+class IncubatorsPage : public IncubatorRoom {
 public:
-    IncubatorsPage(PokemonManager& manager, const Widget& view) : Page(manager, view), m_hatchery(m_cache.hatchery)
+    using IncubatorRoom::IncubatorRoom;
+
+    void request() override { m_channel.send("INCUBATOR_REQUEST"); }
+
+    void start(int slot, int itemId) override
+    {
+        if (!m_manager.game().isOnline() || slot < 1 || slot > std::ssize(m_hatchery.incubators)
+            || m_hatchery.incubators[slot - 1].state(0) != Incubator::Free)
+            return;
+        const auto kind = std::ranges::find(incubatorItems, itemId, &IncubatorKind::itemId);
+        if (kind == incubatorItems.end() || m_hatchery.incubatorCounts[kind - incubatorItems.begin()] <= 0)
+            fail("[PokemonManager] Voce nao possui esta incubadora.");
+        else if (m_hatchery.incubEggChoice.isEmpty())
+            m_channel.send("INCUBATOR_START", slot, itemId);
+        else
+            m_channel.send("INCUBATOR_START", slot, itemId, m_hatchery.incubEggChoice);
+    }
+
+    void route() override
+    {
+        const auto onRecord = [this](const QString& tag, std::function<void(const Record&)> read) {
+            m_channel.on(tag, [this, read = std::move(read)](const Message& message) {
+                if (read)
+                    read(message.record());
+                redrawSoon();
+            });
+        };
+        onRecord("INCUBATOR_STATE",
+                 [this](const Record& record) { m_hatchery.readSlot(record, m_manager.scheduler().unixTime()); });
+        onRecord("INCUBATOR_EGG_COUNT", [this](const Record& record) { m_hatchery.readStock(record); });
+        onRecord("INCUBATOR_CRECHE_LIST", [this](const Record& record) { m_hatchery.readEggs(record); });
+        onRecord("STEPEGG_STATE", [this](const Record& record) { m_hatchery.readStepEgg(record); });
+        // The server sends the new state itself.
+        onRecord("INCUBATOR_OK", {});
+        onRecord("STEPEGG_OK", {});
+        refusal("INCUBATOR_ERROR", "[PokemonManager] Falha na incubadora.");
+        refusal("STEPEGG_ERROR", "[PokemonManager] Falha na incubacao por passos.");
+    }
+
+    void wire() override
     {
         m_view["incubEggPrev"].onClick([this] { drawPicker(m_eggPage - 1); });
         m_view["incubEggNext"].onClick([this] { drawPicker(m_eggPage + 1); });
@@ -34,7 +75,7 @@ public:
 
     void enter() override
     {
-        m_manager.requestIncubators();
+        request();
         m_tick = m_manager.scheduler().every(1s, [this] {
             if (m_view.isVisible())
                 drawSlots();
@@ -59,18 +100,18 @@ private:
     {
         const Incubator::State state = m_hatchery.incubators[number - 1].state(now());
         if (state == Incubator::Locked)
-            m_manager.channel().send("INCUBATOR_UNLOCK", number);
+            m_channel.send("INCUBATOR_UNLOCK", number);
         else if (state == Incubator::Ready)
-            m_manager.channel().send("INCUBATOR_HATCH", number);
+            m_channel.send("INCUBATOR_HATCH", number);
     }
 
     void onStepEggAction()
     {
         const StepEgg& egg = m_hatchery.stepEgg;
         if (!egg.isPlaced())
-            m_manager.channel().send("STEPEGG_START");
+            m_channel.send("STEPEGG_START");
         else if (egg.isReady())
-            m_manager.channel().send("STEPEGG_HATCH");
+            m_channel.send("STEPEGG_HATCH");
     }
 
     void drawSlots()
@@ -151,8 +192,7 @@ private:
             showItem(row["incubatorItem" + id], m_hatchery.incubatorClientIds[index]);
             write(row["incubatorDuration" + id], kind.name, stock > 0 ? kind.color : tone::dim);
             write(row["incubatorCount" + id], format("x%d", stock));
-            row["incubatorUse" + id].onClick(
-                [this, number, item = kind.itemId] { m_manager.startIncubator(number, item); });
+            row["incubatorUse" + id].onClick([this, number, item = kind.itemId] { start(number, item); });
         });
     }
 
@@ -229,16 +269,22 @@ private:
         write(card["stepEggAction"], walking ? "ANDANDO..." : placed ? "CHOCAR" : "COLOCAR OVO").setEnabled(!walking);
     }
 
-    Hatchery& m_hatchery;
+    void unwire() override
+    {
+        m_tick = {};
+        m_eggPage = 1;
+    }
+
+    Hatchery m_hatchery;
     int m_eggPage = 1;
     Timer m_tick;
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeIncubatorsPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeIncubatorsPage(PokemonManager& manager)
 {
-    return std::make_unique<IncubatorsPage>(manager, view);
+    return std::make_unique<IncubatorsPage>(manager);
 }
 
 } // namespace velmo::manager

@@ -44,7 +44,7 @@ public:
 
     void redraw() override
     {
-        const Profile& profile = m_cache.profile;
+        const Profile& profile = m_cache.profile();
         drawLevel(profile);
         drawIdentity(profile);
         drawActivity(profile);
@@ -71,7 +71,7 @@ private:
     void drawIdentity(const Profile& profile)
     {
         write(m_view["profileTown"], "CIDADE: " + (profile.town.isEmpty() ? "-" : profile.town.toUpper()));
-        write(m_view["profileRespect"], "RESPEITO: " + amountText(m_cache.respect));
+        write(m_view["profileRespect"], "RESPEITO: " + amountText(m_cache.respect()));
         const qint64 days = profile.premiumDays;
         write(m_view["profilePremium"],
               days > 0 ? format(days == 1 ? "VIP - %d DIA" : "VIP - %d DIAS", days) : "CONTA GRATUITA",
@@ -151,9 +151,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Page> makeProfilePage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeProfilePage(PokemonManager& manager)
 {
-    return std::make_unique<ProfilePage>(manager, view);
+    return std::make_unique<ProfilePage>(manager);
 }
 
 } // namespace velmo::manager

@@ -35,7 +35,9 @@ void drawItemTile(const Widget& tile, const WornItem& item)
 
 class SummaryPage : public Page {
 public:
-    SummaryPage(PokemonManager& manager, const Widget& view) : Page(manager, view)
+    using Page::Page;
+
+    void wire() override
     {
         const auto link = [this](const char* tile, const char* page) {
             m_view[tile].onClick([this, page] { m_manager.navigate(page); });
@@ -49,7 +51,7 @@ public:
     void redraw() override
     {
         drawStrip("dashboardTeam", ByIndex);
-        write(m_view["dashboardTeamCount"], format("%d / %d NA EQUIPE", m_cache.pokemon.size(), TeamSize));
+        write(m_view["dashboardTeamCount"], format("%d / %d NA EQUIPE", m_cache.team().size(), TeamSize));
         drawIdentity(m_view["dashboardHero"], member());
         drawTypes(m_view["dashboardHero"], member());
         drawGauges(m_view["dashboardHero"], member());
@@ -160,15 +162,15 @@ private:
 
         const bool hasAbility = !training.ability.isEmpty();
         drawTile(m_view["dashboardTilePassive"], hasAbility, hasAbility ? tileText(training.ability) : "NENHUMA",
-                 format("RESPEITO: %d", m_cache.respect));
+                 format("RESPEITO: %d", m_cache.respect()));
     }
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeSummaryPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeSummaryPage(PokemonManager& manager)
 {
-    return std::make_unique<SummaryPage>(manager, view);
+    return std::make_unique<SummaryPage>(manager);
 }
 
 } // namespace velmo::manager

@@ -1,3 +1,4 @@
+#include "game_pokemonmanager/actions.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 #include "game_pokemonmanager/stats.h"
 
@@ -8,15 +9,34 @@ constexpr const char* RowIds[VitaminCount] = {"vitaminRowHp",       "vitaminRowA
                                               "vitaminRowSpAttack", "vitaminRowSpDefense", "vitaminRowSpeed",
                                               "vitaminPpMax",       "vitaminPpUp",         "vitaminLevel"};
 
-class VitaminsPage : public Page {
+class VitaminsPage : public VitaminShelf {
 public:
-    VitaminsPage(PokemonManager& manager, const Widget& view) : Page(manager, view)
+    using VitaminShelf::VitaminShelf;
+
+    void use(const QString& key, int slot) override
+    {
+        for (const Vitamin& vitamin : vitaminItems) {
+            if (key == vitamin.key)
+                m_channel.send("VITAMIN_USE", slot > 0 ? slot : m_cache.selected(), vitamin.itemId);
+        }
+    }
+
+    void route() override
+    {
+        m_channel.on("VITAMIN_APPLIED", [this](const Message&) {
+            m_manager.teamChanged(TeamChange::StatsApplied);
+            redrawSoon();
+        });
+        refusal("VITAMIN_ERROR", "[PokemonManager] Falha ao usar vitamina.");
+    }
+
+    void wire() override
     {
         for (int vitamin = 0; vitamin < VitaminCount; ++vitamin) {
             const Widget row = m_view[RowIds[vitamin]];
             const QString key = vitaminItems[vitamin].key;
             row["picture"].setImage(managerImage("vitamin_" + key));
-            row["useButton"].onClick([this, key] { m_manager.requestVitaminUse(key); });
+            row["useButton"].onClick([this, key] { use(key, 0); });
         }
     }
 
@@ -123,9 +143,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Page> makeVitaminsPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeVitaminsPage(PokemonManager& manager)
 {
-    return std::make_unique<VitaminsPage>(manager, view);
+    return std::make_unique<VitaminsPage>(manager);
 }
 
 } // namespace velmo::manager
