@@ -71,7 +71,7 @@ public:
         for (const FieldAbility& ability : FieldAbilities)
             drawCard(m_view[ability.row][ability.card], ability, next && next->req == ability.req);
         for (const auto& [row, heading] : Sections)
-            drawCount(m_view[heading]["sectionCount"], row, tone::quiet);
+            drawCount(m_view[heading]["sectionCount"], row, tone::muted);
     }
 
 private:
@@ -96,14 +96,14 @@ private:
                 unlocked += m_cache.respect() >= ability.req;
             }
         }
-        write(label, format("%d / %d LIBERADAS", unlocked, all), unlocked == all ? tone::mint : incomplete);
+        write(label, format("%d / %d LIBERADAS", unlocked, all), unlocked == all ? tone::ready : incomplete);
     }
 
     void drawRespect(const Widget& card, const FieldAbility* next)
     {
         const qint64 respect = m_cache.respect();
         const double progress = ratio(respect, HighestReq);
-        const Color color = next ? progressColor(progress) : tone::mint;
+        const Color color = next ? progressColor(progress) : tone::ready;
         card.set("accent", color);
         drawBar(card["abilitiesRespectTrack"], progress, color);
         write(card["abilitiesRespect"], respect);
@@ -111,7 +111,7 @@ private:
         write(card["abilitiesNextUnlock"],
               next ? format("PROXIMA: %s - %d RESPEITO (FALTAM %d)", next->name, next->req, next->req - respect)
                    : "TODAS AS HABILIDADES LIBERADAS",
-              next ? tone::gold : tone::mint);
+              next ? tone::gold : tone::ready);
     }
 
     void drawPassive(const Widget& card)
@@ -119,7 +119,7 @@ private:
         const Training& training = m_cache.training();
         const bool present = member().exists() && !training.ability.isEmpty();
         card.set("look", present ? "done" : "locked");
-        write(card["passiveStatus"], present ? "ATIVA" : "NAO REGISTRADA", present ? tone::mint : tone::quiet);
+        write(card["passiveStatus"], present ? "ATIVA" : "NAO REGISTRADA", present ? tone::ready : tone::muted);
         if (present) {
             write(card["passiveName"], training.ability.toUpper());
             write(card["passiveDesc"], training.abilityDesc.isEmpty() ? "Habilidade passiva sempre ativa em batalha."
@@ -138,7 +138,7 @@ private:
         write(card["cardReq"], unlocked ? format("REQ %d RESPEITO", ability.req)
                                         : format("%d/%d RESPEITO", m_cache.respect(), ability.req));
         write(card["cardStatus"], unlocked ? "LIBERADO" : isNext ? "PROXIMA" : "BLOQUEADO");
-        drawBar(card["cardTrack"], progress, unlocked ? tone::mint : progressColor(progress));
+        drawBar(card["cardTrack"], progress, unlocked ? tone::ready : progressColor(progress));
     }
 };
 

@@ -150,9 +150,9 @@ private:
         const qint64 invested = sum(one.evs);
         const qint64 pending = sum(m_pending);
         const qint64 available = std::max<qint64>(0, one.evpoints - pending);
-        box.set("accent", available > 0 ? tone::mint : tone::idle);
+        box.set("accent", available > 0 ? tone::ready : tone::idle);
         write(box["basePointsValue"], format("%d / %d investido", invested, MaxEVTotal));
-        write(box["evPointsAvailable"], available, available > 0 ? tone::white : tone::quiet);
+        write(box["evPointsAvailable"], available, available > 0 ? tone::white : tone::muted);
         write(box["basePendingTotal"], pending != 0 ? signedText(pending) + " PENDENTE" : "", changeColor(pending));
         drawBudget(box["baseGaugeTrack"], invested, invested + pending, MaxEVTotal, tone::blue);
         write(box["evAddOneButton"], format("+1 EV ADD (x%d)", one.evAddCount)).setEnabled(one.evAddCount > 0);
@@ -165,7 +165,7 @@ private:
         for (const qint64 iv : one.ivs)
             total += std::max<qint64>(0, iv);
         const double percent = ratio(total, MaxIVTotal) * 100;
-        const auto [grade, color] = one.exists() ? getIVRating(percent) : IVRating{"SEM DADOS", tone::quiet};
+        const auto [grade, color] = one.exists() ? getIVRating(percent) : IVRating{"SEM DADOS", tone::muted};
         box.set("accent", one.exists() ? color : tone::idle);
         write(box["ivTotalValue"], format("%d / %d IVs", total, MaxIVTotal));
         write(box["ivRatingValue"], format("%.1f%% - %s", percent, grade), color);
@@ -197,7 +197,7 @@ private:
         const qint64 pending = m_pending[stat];
         write(row["evCurrent"], format("%d / %d", planned, MaxEV),
               planned >= MaxEV ? tone::gold
-              : pending != 0   ? tone::amber
+              : pending != 0   ? tone::highlight
                                : tone::pale);
         write(row[numbered("basePending", stat)], signedText(pending), changeColor(pending));
         drawBudget(row["evBarTrack"], member().evs[stat], planned, MaxEV, summaryStatColors[stat]);

@@ -78,7 +78,7 @@ private:
         const qint64 current = byLove ? member().love : member().level;
         if (need > 0)
             write(row["levelText"], format("%s %d  (atual %d)", byLove ? "AMIZADE" : "LEVEL", need, current),
-                  option.canLevel ? tone::mint : tone::soft);
+                  option.canLevel ? tone::ready : tone::soft);
         else
             write(row["levelText"], option.byItemOnly ? "Evolui so com item" : "Sem evolucao por level", tone::hint);
         drawBar(row["levelTrack"], ratio(current, need), option.canLevel ? tone::green : tone::steel)

@@ -46,10 +46,10 @@ private:
         write(m_view["friendPokemonName"], one.title());
         showPortrait(m_view["friendPortrait"].setVisible(one.exists()), one.name);
         m_view["friendCard"].set("accent", one.exists() ? color : tone::idle);
-        write(m_view["friendValue"], format("%d / %d", value, MaxFriendship), one.exists() ? tone::white : tone::quiet);
+        write(m_view["friendValue"], format("%d / %d", value, MaxFriendship), one.exists() ? tone::white : tone::muted);
         write(m_view["friendPercent"], format("%d%%", value / 10), color);
         drawBar(m_view["friendTrack"], ratio(value, MaxFriendship), color);
-        write(m_view["friendBonus"], bonusText(value), value > 0 ? tone::mint : tone::quiet);
+        write(m_view["friendBonus"], bonusText(value), value > 0 ? tone::ready : tone::muted);
     }
 
     void drawProgress(const Pokemon& one)
@@ -63,7 +63,7 @@ private:
             write(m_view["friendBonusNext"], "BONUS MAXIMO ATINGIDO");
             write(m_view["friendKills"], "KILLS: MAXIMO", tone::gold);
             write(m_view["friendNext"], "AMIZADE MAXIMA", tone::gold);
-            write(m_view["friendToStage"], "TODAS AS FAIXAS COMPLETAS", tone::mint);
+            write(m_view["friendToStage"], "TODAS AS FAIXAS COMPLETAS", tone::ready);
             return;
         }
         const bool exists = one.exists();
@@ -74,9 +74,9 @@ private:
         write(m_view["friendBonusNext"], exists ? format("AO CHEGAR EM %d: %s", next, bonusText(next)) : "");
         write(m_view["friendKills"], format("%d / %d KILLS", kills, KillsPerPoint), Color::rgb(0xd7e1f0));
         write(m_view["friendNext"], exists ? format("PROXIMO PONTO: %d KILL(S)", KillsPerPoint - kills) : "-",
-              exists ? tone::white : tone::quiet);
+              exists ? tone::white : tone::muted);
         write(m_view["friendToStage"], exists ? format("FALTAM %d PARA %s", next - one.friendship, goal) : "",
-              tone::quiet);
+              tone::muted);
     }
 
     void drawLadder(const Pokemon& one)
@@ -102,7 +102,7 @@ private:
                 best = &one;
         }
         write(m_view["friendBestName"], best ? format("%s - %d", best->title(), best->friendship) : "-",
-              best ? getFriendshipColor(best->friendship) : tone::quiet);
+              best ? getFriendshipColor(best->friendship) : tone::muted);
         write(m_view["friendTeamAvg"], format("MEDIA DA EQUIPE: %d", best ? total / std::ssize(m_cache.team()) : 0));
     }
 };

@@ -4,7 +4,7 @@
 namespace velmo::manager {
 namespace {
 
-constexpr Color SlotColors[HeldSlotCount] = {tone::mint, Color::rgb(0xb98cff), Color::rgb(0x6ec6ff), tone::gold};
+constexpr Color SlotColors[HeldSlotCount] = {tone::ready, Color::rgb(0xb98cff), Color::rgb(0x6ec6ff), tone::gold};
 
 QString kindText(const HeldItem& item)
 {
@@ -71,9 +71,9 @@ private:
         const bool set = item.isSet();
         const Color color = SlotColors[slot];
         const QString nothing = member().exists() ? "NENHUM ITEM EQUIPADO" : "NENHUM POKEMON";
-        paintCard(box, set ? color : tone::idle, set ? color : tone::faintBorder);
-        write(box[word + "Current"], set ? item.name.toUpper() : nothing, set ? tone::white : tone::quiet);
-        write(box[word + "Status"], set ? "EQUIPADO" : "SLOT LIVRE", set ? color : tone::quiet);
+        paintCard(box, set ? color : tone::idle, set ? color : tone::faintLine);
+        write(box[word + "Current"], set ? item.name.toUpper() : nothing, set ? tone::white : tone::muted);
+        write(box[word + "Status"], set ? "EQUIPADO" : "SLOT LIVRE", set ? color : tone::muted);
         showItem(box[word + "CurrentSlot"], item.sprite());
         write(box[word + "Remove"], "REMOVER").setEnabled(set).onClick([this, slot, word] {
             if (member().worn[slot].isSet())
@@ -85,7 +85,7 @@ private:
     {
         if (member().exists() && !member().hasDevice) {
             write(box["held3Current"], "SEM ATTACHMENT DEVICE");
-            write(box["held3Status"], "EQUIPE UM DEVICE PARA LIBERAR", tone::quiet);
+            write(box["held3Status"], "EQUIPE UM DEVICE PARA LIBERAR", tone::muted);
         } else if (member().hasDevice && !member().worn[HeldThird].isSet()) {
             write(box["held3Status"], "DEVICE ATIVO - SLOT LIVRE", tone::gold);
             write(box["held3Remove"], "TIRAR DEVICE").setEnabled(true).onClick([this] {
@@ -119,7 +119,7 @@ private:
     {
         const auto [slot, occupied] = item.target(member());
         const bool equippable = member().exists() && !occupied;
-        paintCard(row, equippable ? SlotColors[slot] : tone::idle, equippable ? tone::border : tone::faintBorder);
+        paintCard(row, equippable ? SlotColors[slot] : tone::idle, equippable ? tone::frame : tone::faintLine);
         write(row["itemName"], item.name.toUpper(), equippable ? tone::white : tone::soft);
         write(row["itemCount"], format("x%d", item.count));
         if (!member().exists())

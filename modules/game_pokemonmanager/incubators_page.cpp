@@ -20,10 +20,10 @@ struct StateLook {
 };
 
 /// In the order of `Incubator::State`.
-constexpr StateLook StateLooks[] = {{"BLOQUEADO", tone::quiet, tone::faintBorder, "incubCountLocked", "BLOQUEADOS"},
+constexpr StateLook StateLooks[] = {{"BLOQUEADO", tone::muted, tone::faintLine, "incubCountLocked", "BLOQUEADOS"},
                                     {"LIVRE", tone::gold, tone::goldBorder, "incubCountFree", "LIVRES"},
-                                    {"INCUBANDO", IncubatingColor, tone::border, "incubCountIncubating", "INCUBANDO"},
-                                    {"PRONTO", tone::mint, tone::mintBorder, "incubCountReady", "PRONTOS"}};
+                                    {"INCUBANDO", IncubatingColor, tone::frame, "incubCountIncubating", "INCUBANDO"},
+                                    {"PRONTO", tone::ready, tone::readyLine, "incubCountReady", "PRONTOS"}};
 
 class IncubatorsPage : public IncubatorRoom {
 public:
@@ -123,7 +123,7 @@ private:
                                           ++counts[slot.state(now())];
                                       });
         const Widget summary = m_view["incubatorStats"];
-        summary.set("accent", counts[Incubator::Ready] > 0 ? tone::mint : tone::gold);
+        summary.set("accent", counts[Incubator::Ready] > 0 ? tone::ready : tone::gold);
         for (size_t state = 0; state < counts.size(); ++state) {
             const StateLook& look = StateLooks[state];
             write(summary[look.counter], format("%s %d", look.counted, counts[state]),
@@ -153,11 +153,11 @@ private:
 
     static void drawLocked(const Widget& panel, const Incubator& slot)
     {
-        panel["iconFrame"].setBorderColor(tone::faintBorder);
-        write(panel["state"], "SLOT BLOQUEADO", tone::quiet).setTooltip({});
+        panel["iconFrame"].setBorderColor(tone::faintLine);
+        write(panel["state"], "SLOT BLOQUEADO", tone::muted).setTooltip({});
         write(panel["timer"], slot.cost > 0 ? format("CUSTO: %d RUDEREVUV", slot.cost) : "DESBLOQUEIO COM RUDEREVUV",
               tone::gold);
-        write(panel["action"], "DESBLOQUEAR", tone::amber);
+        write(panel["action"], "DESBLOQUEAR", tone::highlight);
     }
 
     void drawEgg(const Widget& panel, const Incubator& slot, bool ready)
@@ -165,11 +165,11 @@ private:
         const IncubatorKind* kind = slot.kind();
         const QString kindName = kind ? kind->name : "";
         const QString species = slot.crecheName.toUpper();
-        const Color color = ready ? tone::mint : kind ? kind->color : IncubatingColor;
+        const Color color = ready ? tone::ready : kind ? kind->color : IncubatingColor;
         QString started = "Iniciado em " + QDateTime::fromSecsSinceEpoch(slot.startedAt).toString("dd/MM HH:mm");
         if (ready) {
             write(panel["state"], species.isEmpty() ? "PRONTO PARA CHOCAR" : species + " PRONTO", color);
-            write(panel["timer"], "INCUBADORA " + kindName, tone::quiet);
+            write(panel["timer"], "INCUBADORA " + kindName, tone::muted);
         } else {
             write(panel["state"], species.isEmpty() ? "INCUBANDO - " + kindName : "OVO DE " + species, color);
             write(panel["timer"], "FALTAM " + formatIncubatorTime(slot.duration - slot.elapsed(now())), tone::text);
@@ -208,7 +208,7 @@ private:
                                           write(chip[id + "Count"], format("x%d", stock));
                                       });
         write(m_view["incubatorEggInfo"], m_hatchery.pokeEggCount,
-              m_hatchery.pokeEggCount > 0 ? tone::white : tone::quiet);
+              m_hatchery.pokeEggCount > 0 ? tone::white : tone::muted);
     }
 
     void drawPicker(int page)
@@ -253,14 +253,14 @@ private:
         const bool walking = placed && !egg.isReady();
         const double walked = placed ? ratio(egg.steps, egg.limit) : 0;
         const Color color = walking  ? lerpColor(Color::rgb(0x5a7ca8), tone::gold, walked)
-                            : placed ? tone::mint
+                            : placed ? tone::ready
                                      : tone::idle;
         card.set("accent", color);
-        card["stepEggIconFrame"].setBorderColor(placed ? color : tone::faintBorder);
+        card["stepEggIconFrame"].setBorderColor(placed ? color : tone::faintLine);
         showItem(card["stepEggIcon"], placed ? m_hatchery.pokeEggClientId : 0);
         drawBar(card["stepEggFill"], walked, color);
         write(card["stepEggPercent"], format("%s / %s PASSOS", amountText(egg.steps), amountText(egg.limit)),
-              placed ? tone::white : tone::quiet);
+              placed ? tone::white : tone::muted);
         write(card["stepEggStatus"],
               walking  ? format("ANDANDO - %d%%", egg.steps * 100 / egg.limit)
               : placed ? "PRONTO PARA CHOCAR"

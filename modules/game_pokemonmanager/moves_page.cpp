@@ -136,7 +136,7 @@ private:
                            member().name.isEmpty() ? QString("ESTE POKEMON") : member().name.toUpper())
                   : "Cada level ganho da 1 ponto de skill. Gaste os pontos para aprender Moves.",
               out ? tone::warning : Color::rgb(0x829abe));
-        const Color color = !member().exists() ? tone::dim : out ? tone::warning : tone::mint;
+        const Color color = !member().exists() ? tone::dim : out ? tone::warning : tone::ready;
         write(m_view["movesLockText"],
               !member().exists() ? "-"
               : out              ? "EM CAMPO - GUARDE"
@@ -150,12 +150,12 @@ private:
         const qint64 whole = std::max(training.totalPoints, training.spentPoints);
         const qint64 all = std::ssize(training.moves);
         card.set("accent", free > 0 ? tone::gold : tone::idle);
-        write(card["movesPoints"], free, free > 0 ? tone::amber : tone::quiet);
+        write(card["movesPoints"], free, free > 0 ? tone::highlight : tone::muted);
         write(card["movesPointsDetail"],
               format("%s DE %d", free == 1 ? "DISPONIVEL" : "DISPONIVEIS", training.totalPoints));
         write(card["movesPointsLegend"], format("GASTOS %d  -  LIVRES %d", training.spentPoints, free));
         write(card["movesLearnedCount"], format("%d / %d APRENDIDOS", training.learnedCount(), all),
-              all > 0 && training.learnedCount() == all ? tone::gold : tone::mint);
+              all > 0 && training.learnedCount() == all ? tone::gold : tone::ready);
         card["movesPointsTrack"].setRatio(training.spentPoints, whole).set("extra", ratio(free, whole));
     }
 
@@ -192,7 +192,7 @@ private:
         write(row["cost"], format(move.cost > 1 ? "%d PTS" : "%d PT", move.cost),
               move.unlocked ? tone::dim
               : affordable  ? tone::gold
-                            : tone::quiet);
+                            : tone::muted);
         const double progress = ratio(member().level, move.level);
         drawBar(row["levelTrack"], progress, progressColor(progress)).setVisible(tooLow);
         drawAction(row, move, tooLow, affordable);
@@ -211,9 +211,9 @@ private:
         } else if (member().isBeingUsed) {
             write(status, "GUARDE", tone::warning);
         } else if (move.unlocked) {
-            write(status, "APRENDIDO", tone::mint);
+            write(status, "APRENDIDO", tone::ready);
         } else {
-            write(status, affordable ? "DISPONIVEL" : "SEM PONTOS", affordable ? tone::gold : tone::quiet);
+            write(status, affordable ? "DISPONIVEL" : "SEM PONTOS", affordable ? tone::gold : tone::muted);
         }
         write(row["actionButton"], move.unlocked ? "ESQUECER" : "APRENDER", move.unlocked ? tone::pink : tone::lime)
             .setVisible(!taught && !tooLow)
@@ -254,7 +254,7 @@ private:
         else if (combo.draft().isEmpty())
             write(status, "SEM COMBO", tone::hint);
         else
-            write(status, format("SALVO (%d)", combo.draft().size()), tone::mint);
+            write(status, format("SALVO (%d)", combo.draft().size()), tone::ready);
         bar["comboSave"].setEnabled(combo.isDirty());
         bar["comboUndo"].setEnabled(combo.isDirty());
         bar["comboClear"].setEnabled(!combo.draft().isEmpty());
@@ -276,7 +276,7 @@ private:
         });
 
         const Widget box = cell["box"];
-        box.setBorderColor(valid ? moveColor(found->second) : tone::faintBorder);
+        box.setBorderColor(valid ? moveColor(found->second) : tone::faintLine);
         box.onClick([this, position] { comboRemove(position); });
         if (valid) {
             box.setTooltip(format("%d. %s\nClique: tirar do combo", position, found->second.name.toUpper()));

@@ -57,7 +57,7 @@ private:
 
     void drawTotal(const Widget& card)
     {
-        const Color color = !member().exists() ? tone::idle : atLimit() ? tone::gold : tone::mint;
+        const Color color = !member().exists() ? tone::idle : atLimit() ? tone::gold : tone::ready;
         const QString remaining = atLimit() ? "LIMITE ATINGIDO" : format("RESTAM %d", MaxVitamins - total());
         card.set("accent", color);
         write(card["vitaminTotalValue"], format("%d / %d", total(), MaxVitamins), atLimit() ? tone::gold : tone::white);
@@ -94,13 +94,13 @@ private:
         const bool full = used == MaxVitamins;
         const bool usable = carried > 0 && !full && !atLimit();
 
-        paintCard(row, full ? tone::gold : color, full ? tone::goldBorder : usable ? tone::border : tone::faintBorder);
+        paintCard(row, full ? tone::gold : color, full ? tone::goldBorder : usable ? tone::frame : tone::faintLine);
         write(row["name"], summaryStatNames[stat], color);
         write(row["value"], format("%d / %d", used, MaxVitamins),
               full       ? tone::gold
               : used > 0 ? tone::white
-                         : tone::quiet);
-        write(row["contribution"], format("+%d", gain), gain > 0 ? tone::mint : tone::dim);
+                         : tone::muted);
+        write(row["contribution"], format("+%d", gain), gain > 0 ? tone::ready : tone::dim);
         write(row["itemCount"], format("x%d NA BAG", carried), carried > 0 ? tone::pale : tone::dim);
         row["pips"].set("lit", QVariantList(used, color.toQColor())).set("offersNext", usable);
         row["useButton"].setEnabled(usable);
@@ -114,7 +114,7 @@ private:
             write(next, "LIMITE", tone::dim);
         else
             write(next, format("+%d", pmStatVitaminContribution(base, used + 1) - gain),
-                  usable ? tone::gold : tone::quiet);
+                  usable ? tone::gold : tone::muted);
     }
 
     void drawSpecial(const Widget& card, int vitamin)
@@ -128,9 +128,9 @@ private:
                   !usable   ? tone::idle
                   : limited ? tone::sky
                             : tone::gold,
-                  usable ? tone::border : tone::faintBorder);
+                  usable ? tone::frame : tone::faintLine);
         write(card["value"], format(used == 1 ? "%d USADO" : "%d USADOS", used),
-              used > 0 ? Color::rgb(0xf4c95d) : tone::quiet);
+              used > 0 ? Color::rgb(0xf4c95d) : tone::muted);
         write(card["itemCount"], format("x%d", carried), carried > 0 ? tone::pale : tone::dim);
         write(card["rule"],
               blocked   ? "LIMITE ATINGIDO"
