@@ -12,7 +12,7 @@ PMBar {
     border.color: reached ? fillColor : Theme.faintLine
 
     // Keeps the captions readable over a part of the fill.
-    Rectangle { anchors.fill: parent; anchors.margins: 1; radius: root.radius; color: "#9908111f"; visible: !root.complete }
+    Rectangle { anchors.fill: parent; anchors.margins: 1; radius: root.radius; color: Theme.alpha(Theme.well, 0.6); visible: !root.complete }
 
     PMCell { objectName: "tierName"; y: 14; width: root.width; color: root.complete ? "#0c1828" : root.reached ? "white" : Theme.dim }
     PMColumnTitle { objectName: "tierRange"; y: 35; width: root.width; color: root.complete ? "#0c1828" : root.reached ? Theme.text : Theme.dim }

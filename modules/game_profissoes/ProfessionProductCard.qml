@@ -33,7 +33,7 @@ Card {
         border.color: root.ready ? Theme.readyLine : root.enabled ? Theme.frame : Theme.faintLine
 
         ProfessionItem { objectName: "product"; pictureSuffix: "Image"; x: 6; y: 6; width: 56; opacity: root.enabled ? 1 : 0.3 }
-        Badge { objectName: "productLock"; anchors.centerIn: parent; visible: !root.enabled; color: "#8f2b33" }
+        Badge { objectName: "productLock"; anchors.centerIn: parent; visible: !root.enabled; color: Qt.darker(Theme.failure, 1.6) }
     }
 
     Label { objectName: "productAmount"; y: 104; width: root.width; horizontalAlignment: Text.AlignHCenter }
