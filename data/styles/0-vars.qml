@@ -10,7 +10,17 @@ QtObject {
     readonly property color quiet: colors.quiet
     readonly property color hint: colors.hint
     readonly property color line: colors.line
-    readonly property color accent: "#45a8ff"
+    readonly property color ready: colors.ready
+    readonly property color warning: colors.warning
+    readonly property color alarm: colors.alarm
+    readonly property color highlight: colors.highlight
+    readonly property color muted: colors.muted
+    readonly property color dim: colors.dim
+    readonly property color idle: colors.idle
+    readonly property color frame: colors.frame
+    readonly property color readyLine: colors.readyLine
+    readonly property color faintLine: colors.faintLine
+    readonly property color accent: colors.accent
     readonly property color ink: "#1d1600"
 
     // Surfaces, from the deepest to the highest.
@@ -19,7 +29,6 @@ QtObject {
     readonly property color panel: "#14263f"
     readonly property color raised: "#1c3456"
     readonly property color hovered: "#264670"
-    readonly property color faintLine: "#1d3353"
     // For what floats over the map.
     readonly property color glass: "#e00c1828"
 

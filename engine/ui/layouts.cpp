@@ -98,10 +98,28 @@ QQmlComponent* Layouts::component(const QString& path)
 
 QVariantMap Layouts::colors()
 {
-    return {{"gold", palette::gold.toQColor()},       {"success", palette::success.toQColor()},
-            {"failure", palette::failure.toQColor()}, {"text", palette::text.toQColor()},
-            {"quiet", palette::quiet.toQColor()},     {"hint", palette::hint.toQColor()},
-            {"line", palette::line.toQColor()}};
+    using namespace palette;
+    QVariantMap colors;
+    for (const auto& [name, color] : std::initializer_list<std::pair<const char*, Color>>{{"gold", gold},
+                                                                                          {"success", success},
+                                                                                          {"failure", failure},
+                                                                                          {"text", text},
+                                                                                          {"quiet", quiet},
+                                                                                          {"hint", hint},
+                                                                                          {"line", line},
+                                                                                          {"ready", ready},
+                                                                                          {"warning", warning},
+                                                                                          {"alarm", alarm},
+                                                                                          {"highlight", highlight},
+                                                                                          {"muted", muted},
+                                                                                          {"dim", dim},
+                                                                                          {"idle", idle},
+                                                                                          {"frame", frame},
+                                                                                          {"readyLine", readyLine},
+                                                                                          {"faintLine", faintLine},
+                                                                                          {"accent", accent}})
+        colors.insert(name, color.toQColor());
+    return colors;
 }
 
 bool Layouts::cachePanels() const

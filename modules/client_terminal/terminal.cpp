@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/script.h"
+#include "engine/ui/palette.h"
 #include "gamelib/gamelib.h"
 
 #include <QScopedValueRollback>
@@ -19,7 +20,8 @@ constexpr auto WindowKey = "terminal-window";
 /// The plain colours are too dark to read on the terminal's own.
 Color readable(const QString& name)
 {
-    static const std::map<QString, Color> colors{{"red", "#ff6b6b"}, {"green", palette::success}, {"blue", "#6fb4ff"}};
+    static const std::map<QString, Color> colors{
+        {"red", palette::alarm}, {"green", palette::success}, {"blue", palette::accent}};
     return colors.contains(name) ? colors.at(name) : Color(name);
 }
 

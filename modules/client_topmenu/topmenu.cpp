@@ -213,7 +213,7 @@ void TopMenu::updatePing(int ping)
     m_ping = ping;
     if (!m_showPing)
         return;
-    const Color color = ping >= 500 ? Color("#ff6b6b") : ping >= 250 || ping < 0 ? palette::gold : palette::success;
+    const Color color = ping >= 500 ? palette::alarm : ping >= 250 || ping < 0 ? palette::gold : palette::success;
     m_bar["pingLabel"].setText(ping < 0 ? "Ping: ??" : format("Ping: %d ms", ping)).setColor(color);
 }
 

@@ -7,7 +7,7 @@ Rectangle {
 
     property string text
     property bool live: false
-    readonly property color base: live ? "#8f2b33" : "#2f7a3f"
+    readonly property color base: live ? Qt.darker(Theme.failure, 1.6) : Qt.darker(Theme.success, 1.7)
 
     implicitWidth: Math.max(104, Math.ceil(label.implicitWidth) + 2 * Theme.padding)
     implicitHeight: Theme.controlHeight + 4

@@ -11,7 +11,7 @@ namespace velmo::autoloot {
 namespace {
 
 constexpr int OPCODE = 92;
-constexpr Color Orange = Color::rgb(0xff9a7a);
+constexpr Color Orange = palette::warning;
 
 QString filterHint(const QString& filter)
 {

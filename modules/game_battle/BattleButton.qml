@@ -12,6 +12,6 @@ CreatureButton {
         anchors.fill: parent
         anchors.bottomMargin: 1
         radius: Theme.small
-        color: "#03060c"
+        color: Qt.darker(Theme.well, 2)
     }
 }

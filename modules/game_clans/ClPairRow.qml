@@ -9,7 +9,7 @@ Panel {
 
     objectName: "row"
     height: 44
-    color: golden ? "#3a3010" : Theme.panel
+    color: golden ? Qt.darker(Theme.gold, 4.2) : Theme.panel
 
     ItemView { objectName: "item"; x: 6; y: 6; width: 32; height: 32 }
     CreatureView { objectName: "creature"; x: 4; y: 4; width: 36; height: 36 }

@@ -1,6 +1,7 @@
 #include "game_combo/combo_state.h"
 
 #include "engine/core/text.h"
+#include "engine/ui/palette.h"
 
 namespace velmo::combo {
 
@@ -12,11 +13,11 @@ ComboState ComboState::read(const Record& record)
 StatusLine ComboState::statusLine() const
 {
     if (isFarewell())
-        return {text, text == u"Combo concluido" ? "#72e6a0" : "#ff9a7a"};
+        return {text, text == u"Combo concluido" ? palette::ready : palette::warning};
     if (!on)
         return {format("Clique ou %s", HOTKEY), palette::hint};
     if (!text.isEmpty() && text != u"Ligado")
-        return {text, "#ffd24a"};
+        return {text, palette::highlight};
     if (total > 0)
         return {format("Golpe %d de %d", step, total), palette::white, ratio(step, total)};
     return {"Ligado", "#4fe07a"};

@@ -1,6 +1,7 @@
 #include "game_console/console.h"
 
 #include "client_options/options.h"
+#include "engine/ui/palette.h"
 #include "engine/world/features.h"
 #include "game_console/incoming.h"
 #include "gamelib/game_screen.h"
@@ -127,7 +128,7 @@ void Console::addText(const QString& text, Color color, const QString& tabName)
 
 void Console::addText(const QString& text, const QVariantMap& style, const QString& tabName, const QString& speaker)
 {
-    const Color color = Color::parse(style["color"].toString()).value_or(Color::rgb(0xffffff));
+    const Color color = Color::parse(style["color"].toString()).value_or(palette::white);
     addText(text, SpeakStyle{.color = color, .npcChat = style["npcChat"].toBool()}, tabName, speaker);
 }
 

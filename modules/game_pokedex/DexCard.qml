@@ -51,7 +51,7 @@ Card {
         y: 76
         width: root.width - 6
         height: 16
-        color: root.registered ? Theme.text : "#5f7596"
+        color: root.registered ? Theme.text : Theme.dim
         font.pixelSize: Theme.fontSmall
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8

@@ -45,8 +45,8 @@ Panel {
                         property int registration: 0
 
                         text: ["NAO REGISTRADO", "VISTO", "CAPTURADO"][registration]
-                        color: ["#3a5170", "#6390f0", "#5fd35f"][registration]
-                        textColor: ["#dce8f5", "#ffffff", "#0a1320"][registration]
+                        color: [Theme.idle, "#6390f0", Theme.success][registration]
+                        textColor: [Theme.text, "#ffffff", "#0a1320"][registration]
                     }
                 }
 
@@ -81,12 +81,12 @@ Panel {
                 anchors.fill: parent
                 spacing: Theme.small
 
-                DexStatRow { objectName: "statHp"; text: "Vida"; color: "#5fd35f" }
-                DexStatRow { objectName: "statAtk"; text: "Ataque"; color: "#e04848" }
+                DexStatRow { objectName: "statHp"; text: "Vida"; color: Theme.success }
+                DexStatRow { objectName: "statAtk"; text: "Ataque"; color: Theme.failure }
                 DexStatRow { objectName: "statSpa"; text: "Atq. Esp"; color: "#ee8130" }
                 DexStatRow { objectName: "statDef"; text: "Defesa"; color: "#6390f0" }
                 DexStatRow { objectName: "statSpd"; text: "Def. Esp"; color: "#96d9d6" }
-                DexStatRow { objectName: "statSpe"; text: "Veloc."; color: "#f2c400" }
+                DexStatRow { objectName: "statSpe"; text: "Veloc."; color: Theme.gold }
                 Caption { text: "HIDDEN ABILITY"; topPadding: Theme.gap }
                 Label { objectName: "abilityName"; width: parent.width; color: Theme.gold; font.weight: Font.DemiBold }
                 Paragraph { objectName: "abilityDesc"; width: parent.width; font.pixelSize: Theme.fontSmall }

@@ -64,7 +64,7 @@ Card {
         x: root.width - width - 10
         height: root.height
         text: ["Nao visto", "Visto", "Capturado"][root.registration]
-        color: ["#5f7596", "#8fa7c4", "#5fd35f"][root.registration]
+        color: [Theme.dim, Theme.quiet, Theme.success][root.registration]
         font.pixelSize: Theme.fontSmall
     }
 }

@@ -57,7 +57,7 @@ PMPage {
         y: 456
         spacing: Theme.large
 
-        Caption { text: "■ IV"; color: "#dce8f5" }
+        Caption { text: "■ IV"; color: Theme.text }
         Caption { text: "■ EV"; color: "#5a8ec5" }
         Caption { text: "■ VITAMINAS"; color: "#2fa88c" }
         Caption { text: "■ PENDENTE"; color: Theme.gold }

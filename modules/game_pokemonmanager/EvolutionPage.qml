@@ -9,7 +9,7 @@ PMPage {
     subtitle: "Evolua por level, por amizade ou com pedras e tokens."
 
     PMCurrency { id: tokens; objectName: "evoTokens"; y: page.bodyTop; icon: "tokens" }
-    PMText { objectName: "evoHint"; x: tokens.width + Theme.padding; y: page.bodyTop; height: 24; color: "#ff9a7a" }
+    PMText { objectName: "evoHint"; x: tokens.width + Theme.padding; y: page.bodyTop; height: 24; color: Theme.warning }
 
     Well {
         y: 84

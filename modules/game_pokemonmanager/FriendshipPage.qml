@@ -42,7 +42,7 @@ PMPage {
         PMCard {
             width: page.column(3)
             height: 138
-            accent: "#72e6a0"
+            accent: Theme.ready
 
             Caption { x: 16; y: 16; text: "BONUS ATUAL" }
             PMFigure { objectName: "friendBonus"; x: 16; y: 44; font.pixelSize: 26 }
@@ -67,7 +67,7 @@ PMPage {
 
             Caption { x: 16; y: 16; text: "MAIOR AMIZADE DA EQUIPE" }
             PMFigure { objectName: "friendBestName"; x: 16; y: 44; width: parent.width - 28; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11 }
-            PMText { objectName: "friendTeamAvg"; x: 16; y: 106; color: "#7f94b1" }
+            PMText { objectName: "friendTeamAvg"; x: 16; y: 106; color: Theme.muted }
         }
     }
 }

@@ -19,7 +19,7 @@ PMPage {
         PMHeldSlot { width: page.column(2); word: "held3"; caption: "TERCEIRO SLOT" }
     }
 
-    Caption { objectName: "heldListTitle"; x: Theme.tiny; y: 207; color: "#72e6a0" }
+    Caption { objectName: "heldListTitle"; x: Theme.tiny; y: 207; color: Theme.ready }
     Caption { objectName: "equipListTitle"; x: megas.x + Theme.tiny; y: 207; color: "#b98cff" }
 
     Well {

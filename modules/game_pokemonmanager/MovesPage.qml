@@ -25,7 +25,7 @@ PMPage {
         PMChip { objectName: "movesLockText"; x: parent.width - 146; y: 14; width: 134 }
     }
 
-    Caption { objectName: "movesColLearnedText"; x: Theme.tiny; y: 108; color: "#72e6a0" }
+    Caption { objectName: "movesColLearnedText"; x: Theme.tiny; y: 108; color: Theme.ready }
     Caption { objectName: "movesColToLearnText"; x: toLearn.x + Theme.tiny; y: 108; color: Theme.gold }
 
     Item {

@@ -5,6 +5,6 @@ import Velmo
 Rectangle {
     radius: Theme.radius
     color: Ui.isOn ? "#263b59" : Ui.hovered ? Theme.raised : "#102138"
-    border.color: Ui.isOn ? "#ffd24a" : "#294765"
+    border.color: Ui.isOn ? Theme.highlight : Theme.frame
     Ui.cursor: Qt.PointingHandCursor
 }

@@ -7,5 +7,5 @@ Rectangle {
     height: width
     radius: Theme.radius - 1
     color: Theme.well
-    border.color: "#1c3350"
+    border.color: Theme.faintLine
 }

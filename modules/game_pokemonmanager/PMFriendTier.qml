@@ -9,12 +9,12 @@ PMBar {
 
     width: Math.floor((parent.width - 9 * Theme.small) / 10)
     height: 84
-    border.color: reached ? fillColor : "#1c3350"
+    border.color: reached ? fillColor : Theme.faintLine
 
     // Keeps the captions readable over a part of the fill.
-    Rectangle { anchors.fill: parent; anchors.margins: 1; radius: root.radius; color: "#9908111f"; visible: !root.complete }
+    Rectangle { anchors.fill: parent; anchors.margins: 1; radius: root.radius; color: Theme.alpha(Theme.well, 0.6); visible: !root.complete }
 
-    PMCell { objectName: "tierName"; y: 14; width: root.width; color: root.complete ? "#0c1828" : root.reached ? "white" : "#5f7596" }
-    PMColumnTitle { objectName: "tierRange"; y: 35; width: root.width; color: root.complete ? "#0c1828" : root.reached ? Theme.text : "#5f7596" }
-    PMCell { objectName: "tierBonus"; y: 55; width: root.width; color: root.complete ? "#0c1828" : root.reached ? root.fillColor : "#5f7596" }
+    PMCell { objectName: "tierName"; y: 14; width: root.width; color: root.complete ? "#0c1828" : root.reached ? "white" : Theme.dim }
+    PMColumnTitle { objectName: "tierRange"; y: 35; width: root.width; color: root.complete ? "#0c1828" : root.reached ? Theme.text : Theme.dim }
+    PMCell { objectName: "tierBonus"; y: 55; width: root.width; color: root.complete ? "#0c1828" : root.reached ? root.fillColor : Theme.dim }
 }

@@ -10,7 +10,7 @@ PMCard {
         objectName: "itemSlotBackground"
         x: 9
         y: 5
-        border.color: equip.enabled ? root.accent : "#1c3350"
+        border.color: equip.enabled ? root.accent : Theme.faintLine
 
         ItemView { objectName: "itemSlot"; anchors.fill: parent; anchors.margins: 3 }
     }

@@ -11,7 +11,7 @@ PMCard {
     height: 146
     color: locked ? "#0a1524" : "#0c1828"
 
-    PMText { objectName: "slotNumber"; x: 12; y: 7; color: root.locked ? "#7f94b1" : Theme.gold }
+    PMText { objectName: "slotNumber"; x: 12; y: 7; color: root.locked ? Theme.muted : Theme.gold }
     Caption { objectName: "stateTag"; x: root.width - width - 12; y: 8 }
     Column { objectName: "choices"; x: 12; y: 26; width: root.width - 24; spacing: Theme.small; visible: root.free }
 

@@ -12,7 +12,7 @@ PMCard {
         objectName: "iconBg"
         x: 9
         y: 5
-        border.color: root.dimmed ? "#1c3350" : root.typeColor
+        border.color: root.dimmed ? Theme.faintLine : root.typeColor
 
         MoveIcon { objectName: "moveIcon"; x: 3; y: 3; opacity: root.dimmed ? 0.45 : 1 }
 
@@ -36,10 +36,10 @@ PMCard {
         y: 27
         spacing: Theme.gap
 
-        Caption { objectName: "type"; color: root.dimmed ? "#5f7596" : root.typeColor }
+        Caption { objectName: "type"; color: root.dimmed ? Theme.dim : root.typeColor }
         Caption { objectName: "level" }
         Caption { objectName: "cost" }
-        Caption { objectName: "power"; color: root.dimmed ? "#5f7596" : "#ff9a3c" }
+        Caption { objectName: "power"; color: root.dimmed ? Theme.dim : "#ff9a3c" }
     }
 
     PMColumnTitle { id: status; objectName: "status"; x: root.width - 86; y: action.visible || track.visible ? 5 : 18; width: 84; font.pixelSize: 9 }

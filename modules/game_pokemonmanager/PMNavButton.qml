@@ -11,7 +11,7 @@ Rectangle {
     width: parent.width
     height: Math.min(40, Math.floor((parent.height - 18) / 10))
     radius: Theme.radius - 1
-    color: Ui.isOn ? Theme.gold : Ui.hovered ? "#8fb4e0" : "transparent"
+    color: Ui.isOn ? Theme.gold : Ui.hovered ? Theme.quiet : "transparent"
     Ui.cursor: Qt.PointingHandCursor
     Ui.tooltip: label.visible ? "" : text
 

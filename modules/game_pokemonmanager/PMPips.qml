@@ -26,7 +26,7 @@ Row {
             height: root.height
             radius: 3
             color: root.lit[index] ?? (isNext ? "#2a2610" : "#091522")
-            border.color: isLit ? color : isNext ? Theme.gold : "#1c3350"
+            border.color: isLit ? color : isNext ? Theme.gold : Theme.faintLine
         }
     }
 }

@@ -18,7 +18,7 @@ Item {
         width: root.width - 276
         height: root.height
         accent: root.statColor
-        border.color: root.pending ? "#6b5a1a" : "#1c3350"
+        border.color: root.pending ? "#6b5a1a" : Theme.faintLine
 
         Rectangle {
             objectName: "statBadge"
@@ -61,7 +61,7 @@ Item {
 
             Row {
                 Rectangle { objectName: "segBase"; width: Math.floor(track.width * track.shares[0]); height: 7; color: root.statColor }
-                Rectangle { objectName: "segIV"; width: Math.floor(track.width * track.shares[1]); height: 7; color: "#dce8f5" }
+                Rectangle { objectName: "segIV"; width: Math.floor(track.width * track.shares[1]); height: 7; color: Theme.text }
                 Rectangle { objectName: "segEV"; width: Math.floor(track.width * track.shares[2]); height: 7; color: "#3a6ea5" }
                 Rectangle { objectName: "segVit"; width: Math.floor(track.width * track.shares[3]); height: 7; color: "#2fa88c" }
                 Rectangle { objectName: "segPending"; width: Math.floor(track.width * track.shares[4]); height: 7; color: Theme.gold }

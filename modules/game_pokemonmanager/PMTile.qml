@@ -9,7 +9,7 @@ PMCard {
     property bool active: false
 
     height: 64
-    accent: active ? "#72e6a0" : "#3a5170"
+    accent: active ? Theme.ready : Theme.idle
     color: Ui.hovered ? Theme.raised : "#102138"
     Ui.cursor: Qt.PointingHandCursor
 
@@ -23,6 +23,6 @@ PMCard {
     }
 
     Caption { id: label; objectName: "tileLabel"; x: 52; y: 9 }
-    PMText { objectName: "tileValue"; x: 52; y: 24; width: root.width - 54; color: root.active ? "white" : "#7f94b1" }
+    PMText { objectName: "tileValue"; x: 52; y: 24; width: root.width - 54; color: root.active ? "white" : Theme.muted }
     Caption { objectName: "tileHint"; x: 52; y: 42; width: root.width - 54; color: Theme.hint; font.pixelSize: 9 }
 }

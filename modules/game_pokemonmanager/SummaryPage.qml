@@ -43,7 +43,7 @@ PMPage {
                 PMChip { objectName: "dashboardBoost"; Ui.tooltip: "Boost" }
             }
 
-            PMChip { objectName: "dashboardInUse"; text: "EM CAMPO"; textColor: "#72e6a0" }
+            PMChip { objectName: "dashboardInUse"; text: "EM CAMPO"; textColor: Theme.ready }
         }
 
         Row {

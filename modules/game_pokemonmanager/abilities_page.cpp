@@ -29,7 +29,22 @@ constexpr std::pair<const char*, const char*> Sections[] = {{"abilityField", "ab
 
 class AbilitiesPage : public Page {
 public:
-    AbilitiesPage(PokemonManager& manager, const Widget& view) : Page(manager, view)
+    using Page::Page;
+
+    void route() override
+    {
+        m_channel.on("ABILITY", [this](const Message& message) {
+            const Record record = message.record();
+            Training* training = m_cache.trainingOf(record.integer(2));
+            if (!training || record.text(3).isEmpty())
+                return;
+            training->ability = record.text(3);
+            training->abilityDesc = record.text(4);
+            redrawSoon();
+        });
+    }
+
+    void wire() override
     {
         QList<qint64> thresholds;
         for (const FieldAbility& ability : FieldAbilities) {
@@ -56,7 +71,7 @@ public:
         for (const FieldAbility& ability : FieldAbilities)
             drawCard(m_view[ability.row][ability.card], ability, next && next->req == ability.req);
         for (const auto& [row, heading] : Sections)
-            drawCount(m_view[heading]["sectionCount"], row, tone::quiet);
+            drawCount(m_view[heading]["sectionCount"], row, tone::muted);
     }
 
 private:
@@ -64,7 +79,7 @@ private:
     {
         const FieldAbility* next = nullptr;
         for (const FieldAbility& ability : FieldAbilities) {
-            if (ability.req > m_cache.respect && (!next || ability.req < next->req))
+            if (ability.req > m_cache.respect() && (!next || ability.req < next->req))
                 next = &ability;
         }
         return next;
@@ -78,17 +93,17 @@ private:
         for (const FieldAbility& ability : FieldAbilities) {
             if (row.isEmpty() || row == ability.row) {
                 ++all;
-                unlocked += m_cache.respect >= ability.req;
+                unlocked += m_cache.respect() >= ability.req;
             }
         }
-        write(label, format("%d / %d LIBERADAS", unlocked, all), unlocked == all ? tone::mint : incomplete);
+        write(label, format("%d / %d LIBERADAS", unlocked, all), unlocked == all ? tone::ready : incomplete);
     }
 
     void drawRespect(const Widget& card, const FieldAbility* next)
     {
-        const qint64 respect = m_cache.respect;
+        const qint64 respect = m_cache.respect();
         const double progress = ratio(respect, HighestReq);
-        const Color color = next ? progressColor(progress) : tone::mint;
+        const Color color = next ? progressColor(progress) : tone::ready;
         card.set("accent", color);
         drawBar(card["abilitiesRespectTrack"], progress, color);
         write(card["abilitiesRespect"], respect);
@@ -96,7 +111,7 @@ private:
         write(card["abilitiesNextUnlock"],
               next ? format("PROXIMA: %s - %d RESPEITO (FALTAM %d)", next->name, next->req, next->req - respect)
                    : "TODAS AS HABILIDADES LIBERADAS",
-              next ? tone::gold : tone::mint);
+              next ? tone::gold : tone::ready);
     }
 
     void drawPassive(const Widget& card)
@@ -104,7 +119,7 @@ private:
         const Training& training = m_cache.training();
         const bool present = member().exists() && !training.ability.isEmpty();
         card.set("look", present ? "done" : "locked");
-        write(card["passiveStatus"], present ? "ATIVA" : "NAO REGISTRADA", present ? tone::mint : tone::quiet);
+        write(card["passiveStatus"], present ? "ATIVA" : "NAO REGISTRADA", present ? tone::ready : tone::muted);
         if (present) {
             write(card["passiveName"], training.ability.toUpper());
             write(card["passiveDesc"], training.abilityDesc.isEmpty() ? "Habilidade passiva sempre ativa em batalha."
@@ -117,21 +132,21 @@ private:
 
     void drawCard(const Widget& card, const FieldAbility& ability, bool isNext)
     {
-        const bool unlocked = m_cache.respect >= ability.req;
-        const double progress = ratio(m_cache.respect, ability.req);
+        const bool unlocked = m_cache.respect() >= ability.req;
+        const double progress = ratio(m_cache.respect(), ability.req);
         card.set("look", unlocked ? "done" : isNext ? "ready" : "locked");
         write(card["cardReq"], unlocked ? format("REQ %d RESPEITO", ability.req)
-                                        : format("%d/%d RESPEITO", m_cache.respect, ability.req));
+                                        : format("%d/%d RESPEITO", m_cache.respect(), ability.req));
         write(card["cardStatus"], unlocked ? "LIBERADO" : isNext ? "PROXIMA" : "BLOQUEADO");
-        drawBar(card["cardTrack"], progress, unlocked ? tone::mint : progressColor(progress));
+        drawBar(card["cardTrack"], progress, unlocked ? tone::ready : progressColor(progress));
     }
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeAbilitiesPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeAbilitiesPage(PokemonManager& manager)
 {
-    return std::make_unique<AbilitiesPage>(manager, view);
+    return std::make_unique<AbilitiesPage>(manager);
 }
 
 } // namespace velmo::manager

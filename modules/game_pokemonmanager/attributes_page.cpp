@@ -1,3 +1,4 @@
+#include "game_pokemonmanager/actions.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 #include "game_pokemonmanager/stats.h"
 
@@ -32,25 +33,88 @@ QString explain(const Composition& parts)
     return text;
 }
 
-class AttributesPage : public Page {
+class AttributesPage : public EvPlan {
 public:
-    AttributesPage(PokemonManager& manager, const Widget& view) : Page(manager, view)
+    using EvPlan::EvPlan;
+
+    void setPending(int row, int value) override
+    {
+        const Pokemon& one = member();
+        if (!one.exists() || row < 1 || row > StatCount)
+            return;
+        Stats changes = m_pending;
+        changes[row - 1] = allowedEVChange(one, row - 1, value);
+        if (const QString why = evRefusal(one, changes); !why.isEmpty()) {
+            fail(why);
+            return;
+        }
+        m_pending = changes;
+        m_manager.updateUI();
+    }
+
+    void changePending(int row, int delta) override
+    {
+        if (row >= 1 && row <= StatCount)
+            setPending(row, int(m_pending[row - 1] + delta));
+    }
+
+    void resetPending() override
+    {
+        m_pending = {};
+        m_manager.updateUI();
+    }
+
+    void apply() override
+    {
+        const Pokemon& one = member();
+        if (!one.exists())
+            return;
+        Stats changes{};
+        Stats targets{};
+        for (int stat = 0; stat < StatCount; ++stat) {
+            changes[stat] = allowedEVChange(one, stat, m_pending[stat]);
+            targets[stat] = one.evs[stat] + changes[stat];
+        }
+        if (const QString why = evRefusal(one, changes); !why.isEmpty())
+            fail(why);
+        else
+            std::apply([this](auto... evs) { sendForMember("APPLY", evs...); }, targets);
+    }
+
+    void useEvAdd(int count) override { sendForMember("EVADD_USE", count); }
+
+    void teamChanged(TeamChange change) override
+    {
+        if (change != TeamChange::MemberArrived && change != TeamChange::StatsApplied)
+            m_pending = {};
+    }
+
+    void route() override
+    {
+        m_channel.on("EV_APPLIED", [this](const Message&) {
+            m_pending = {};
+            m_manager.teamChanged(TeamChange::StatsApplied);
+            redrawSoon();
+        });
+        refusal("EV_ERROR", "[PokemonManager] Falha ao aplicar EV.");
+    }
+
+    void wire() override
     {
         m_view["statsLayout"].fill("PMStatRow", summaryStatColors, [this](const Widget& row, Color color, int stat) {
             row.set("number", stat + 1).set("statColor", color);
             write(row["statName"], summaryStatNames[stat]);
             const auto step = [&](const char* button, int delta) {
-                row[numbered(button, stat)].onClick(
-                    [this, stat, delta] { m_manager.changeEVPending(stat + 1, delta); });
+                row[numbered(button, stat)].onClick([this, stat, delta] { changePending(stat + 1, delta); });
             };
             step("baseMinus", -1);
             step("basePlus1", 1);
             step("basePlus10", 10);
         });
-        m_view["baseClear"].onClick([this] { m_manager.resetEVPending(); });
-        m_view["baseApply"].onClick([this] { m_manager.applyEV(); });
-        m_view["evAddOneButton"].onClick([this] { useEvAdd(1); });
-        m_view["evAddAllButton"].onClick([this] { useEvAdd(0); });
+        m_view["baseClear"].onClick([this] { resetPending(); });
+        m_view["baseApply"].onClick([this] { apply(); });
+        m_view["evAddOneButton"].onClick([this] { onEvAdd(1); });
+        m_view["evAddAllButton"].onClick([this] { onEvAdd(0); });
     }
 
     void redraw() override
@@ -65,7 +129,7 @@ public:
         std::array<Composition, StatCount> stats;
         qint64 scale = 1;
         for (int stat = 0; stat < StatCount; ++stat) {
-            stats[stat] = Composition::of(member(), stat, m_cache.evPending[stat]);
+            stats[stat] = Composition::of(member(), stat, m_pending[stat]);
             scale = std::max(scale, stats[stat].barTotal());
         }
         m_view["statsLayout"].fill("PMStatRow", stats, [&](const Widget& row, const Composition& parts, int stat) {
@@ -75,20 +139,20 @@ public:
     }
 
 private:
-    void useEvAdd(int count)
+    void onEvAdd(int count)
     {
         if (member().evAddCount > 0)
-            m_manager.sendEvAdd(count);
+            useEvAdd(count);
     }
 
     void drawPoints(const Widget& box, const Pokemon& one)
     {
         const qint64 invested = sum(one.evs);
-        const qint64 pending = sum(m_cache.evPending);
+        const qint64 pending = sum(m_pending);
         const qint64 available = std::max<qint64>(0, one.evpoints - pending);
-        box.set("accent", available > 0 ? tone::mint : tone::idle);
+        box.set("accent", available > 0 ? tone::ready : tone::idle);
         write(box["basePointsValue"], format("%d / %d investido", invested, MaxEVTotal));
-        write(box["evPointsAvailable"], available, available > 0 ? tone::white : tone::quiet);
+        write(box["evPointsAvailable"], available, available > 0 ? tone::white : tone::muted);
         write(box["basePendingTotal"], pending != 0 ? signedText(pending) + " PENDENTE" : "", changeColor(pending));
         drawBudget(box["baseGaugeTrack"], invested, invested + pending, MaxEVTotal, tone::blue);
         write(box["evAddOneButton"], format("+1 EV ADD (x%d)", one.evAddCount)).setEnabled(one.evAddCount > 0);
@@ -101,7 +165,7 @@ private:
         for (const qint64 iv : one.ivs)
             total += std::max<qint64>(0, iv);
         const double percent = ratio(total, MaxIVTotal) * 100;
-        const auto [grade, color] = one.exists() ? getIVRating(percent) : IVRating{"SEM DADOS", tone::quiet};
+        const auto [grade, color] = one.exists() ? getIVRating(percent) : IVRating{"SEM DADOS", tone::muted};
         box.set("accent", one.exists() ? color : tone::idle);
         write(box["ivTotalValue"], format("%d / %d IVs", total, MaxIVTotal));
         write(box["ivRatingValue"], format("%.1f%% - %s", percent, grade), color);
@@ -112,7 +176,7 @@ private:
     {
         const qint64 gain = parts.evEff - parts.evCur;
         const QString effect = format("Natureza/Tera: %s%%", signedText(roundHalfUp((parts.nature - 1) * 100)));
-        row.set("pending", m_cache.evPending[stat] != 0);
+        row.set("pending", m_pending[stat] != 0);
         write(row["statBase"], parts.base, multiplierColor(parts.nature, tone::white));
         write(row["statIV"], std::max<qint64>(0, member().ivs[stat]));
         write(row["statEV"], parts.effectiveEV);
@@ -130,21 +194,23 @@ private:
 
     void drawControl(const Widget& row, int stat, qint64 planned)
     {
-        const qint64 pending = m_cache.evPending[stat];
+        const qint64 pending = m_pending[stat];
         write(row["evCurrent"], format("%d / %d", planned, MaxEV),
               planned >= MaxEV ? tone::gold
-              : pending != 0   ? tone::amber
+              : pending != 0   ? tone::highlight
                                : tone::pale);
         write(row[numbered("basePending", stat)], signedText(pending), changeColor(pending));
         drawBudget(row["evBarTrack"], member().evs[stat], planned, MaxEV, summaryStatColors[stat]);
     }
+
+    Stats m_pending{};
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeAttributesPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeAttributesPage(PokemonManager& manager)
 {
-    return std::make_unique<AttributesPage>(manager, view);
+    return std::make_unique<AttributesPage>(manager);
 }
 
 } // namespace velmo::manager

@@ -8,82 +8,111 @@ bool isSlot(int index)
     return index >= 1 && index <= TeamSize;
 }
 
-void readPoints(Training& training, const Record& record, int first)
+Move::Teaching teachingOf(const QString& kind)
 {
-    training.totalPoints = std::max<qint64>(0, record.number(first));
-    training.spentPoints = std::max<qint64>(0, record.number(first + 1));
-}
-
-EvolutionOption readOption(const Record& record)
-{
-    return {.target = record.text(4, "?"),
-            .needLevel = record.number(5),
-            .needLove = record.number(6),
-            .stoneId = record.number(7),
-            .stoneClientId = record.integer(8),
-            .stoneName = record.text(9, "-"),
-            .stoneNeed = record.number(10),
-            .stoneHave = record.number(11),
-            .tokens = record.number(12),
-            .canLevel = record.flag(13),
-            .byItemOnly = record.flag(15)};
+    static const QHash<QString, Move::Teaching> Kinds{{"TM", Move::ByTm}, {"SK", Move::BySketch}};
+    return Kinds.value(kind, Move::ByLevel);
 }
 
 } // namespace
+
+std::optional<std::pair<int, Move>> Move::read(const Record& record)
+{
+    if (record.integer(3) <= 0 || record.text(4).isEmpty())
+        return std::nullopt;
+    return std::pair{record.integer(3), Move{.name = record.text(4),
+                                             .level = record.number(5, 1),
+                                             .cost = record.number(6, 1),
+                                             .unlocked = record.flag(7),
+                                             .power = record.number(8),
+                                             .teaching = teachingOf(record.text(9))}};
+}
 
 qint64 Training::learnedCount() const
 {
     return std::ranges::count_if(moves, [](const auto& entry) { return entry.second.unlocked; });
 }
 
-bool Cache::apply(const Record& record, qint64 now)
+void Training::readPoints(const Record& record, int first)
 {
-    const QString tag = record.tag();
-    if (tag == u"PROFILE") {
-        profile = Profile::read(record, now);
-    } else if (tag == u"RESPECT") {
-        respect = std::max<qint64>(0, record.number(2));
-    } else if (tag == u"FRIENDSHIP") {
-        if (const auto found = pokemon.find(record.integer(2)); found != pokemon.end())
-            found->second.readFriendship(record, 3);
-    } else {
-        return applyTeam(record) || applyTraining(record) || applyHeld(record) || applyEvolution(record)
-               || hatchery.apply(record, now);
+    totalPoints = std::max<qint64>(0, record.number(first));
+    spentPoints = std::max<qint64>(0, record.number(first + 1));
+}
+
+void Training::markLearned(const QString& name, bool learned)
+{
+    for (auto& [index, move] : moves) {
+        if (move.name.compare(name, Qt::CaseInsensitive) == 0)
+            move.unlocked = learned;
     }
-    return true;
 }
 
 const Pokemon& Cache::member() const
 {
     static const Pokemon nobody;
-    const auto found = pokemon.find(selected);
-    return found == pokemon.end() ? nobody : found->second;
+    const auto found = m_pokemon.find(m_selected);
+    return found == m_pokemon.end() ? nobody : found->second;
+}
+
+const Training& Cache::training() const
+{
+    static const Training none;
+    const auto found = m_training.find(m_selected);
+    return found == m_training.end() ? none : found->second;
 }
 
 bool Cache::select(int index)
 {
-    if (!pokemon.contains(index))
+    if (!m_pokemon.contains(index))
         return false;
-    selected = index;
+    m_selected = index;
     // Or the answer to a refresh that is under way would take the choice back.
-    if (keepSelected)
-        keepSelected = index;
-    evPending = {};
-    armedStone = 0;
+    if (m_keepSelected)
+        m_keepSelected = index;
     return true;
+}
+
+void Cache::beginList()
+{
+    if (!m_keepSelected && !m_pokemon.empty())
+        m_keepSelected = m_selected;
+    m_pokemon.clear();
+    m_selected = m_keepSelected.value_or(1);
+}
+
+void Cache::add(const Pokemon& member)
+{
+    if (!isSlot(member.index))
+        return;
+    m_pokemon[member.index] = member;
+    m_training[member.index].moves.clear();
+    if (m_keepSelected == member.index)
+        m_selected = member.index;
+    repairSelection();
+}
+
+void Cache::endList()
+{
+    repairSelection();
+    m_keepSelected.reset();
 }
 
 void Cache::forgetTeam()
 {
-    pokemon.clear();
+    m_pokemon.clear();
     for (auto& [slot, training] : m_training) {
         training.moves.clear();
         training.ability.clear();
         training.abilityDesc.clear();
     }
-    selected = 1;
-    keepSelected.reset();
-    evPending = {};
+    m_selected = 1;
+    m_keepSelected.reset();
+}
+
+void Cache::keepSelection()
+{
+    // While a list is arriving, the selection may only be standing in for the kept member.
+    m_keepSelected = m_keepSelected.value_or(m_selected);
 }
 
 void Cache::forgetTraining()
@@ -91,148 +120,23 @@ void Cache::forgetTraining()
     m_training.clear();
 }
 
-void Cache::forgetHeldItems()
-{
-    heldItems.clear();
-    m_heldListDone = true;
-}
-
-bool Cache::applyTeam(const Record& record)
-{
-    const QString tag = record.tag();
-    if (tag == u"CLEAR") {
-        if (!keepSelected && !pokemon.empty())
-            keepSelected = selected;
-        pokemon.clear();
-        selected = keepSelected.value_or(1);
-        evPending = {};
-    } else if (tag == u"POKEMON") {
-        addMember(Pokemon::read(record));
-    } else if (tag == u"END") {
-        repairSelection();
-        keepSelected.reset();
-    } else if (tag == u"EV_APPLIED") {
-        evPending = {};
-    } else if (tag != u"VITAMIN_APPLIED") {
-        return false;
-    }
-    armedStone = 0;
-    return true;
-}
-
-void Cache::addMember(const Pokemon& member)
-{
-    if (!isSlot(member.index))
-        return;
-    pokemon[member.index] = member;
-    m_training[member.index].moves.clear();
-    if (keepSelected == member.index)
-        selected = member.index;
-    repairSelection();
-}
-
 void Cache::repairSelection()
 {
-    if (!pokemon.contains(selected))
-        selected = pokemon.empty() ? 1 : pokemon.begin()->first;
+    if (!m_pokemon.contains(m_selected))
+        m_selected = m_pokemon.empty() ? 1 : m_pokemon.begin()->first;
 }
 
-bool Cache::applyTraining(const Record& record)
+Training* Cache::trainingOf(int slot)
 {
-    if (!isSlot(record.integer(2)))
+    return isSlot(slot) ? &m_training[slot] : nullptr;
+}
+
+bool Cache::update(int index, const std::function<void(Pokemon&)>& change)
+{
+    const auto found = m_pokemon.find(index);
+    if (found == m_pokemon.end())
         return false;
-    const QString tag = record.tag();
-    Training& training = m_training[record.integer(2)];
-    if (tag == u"ABILITY" && !record.text(3).isEmpty()) {
-        training.ability = record.text(3);
-        training.abilityDesc = record.text(4);
-    } else if (tag == u"MOVE" && record.integer(3) > 0 && !record.text(4).isEmpty()) {
-        training.moves[record.integer(3)] = {.name = record.text(4),
-                                             .level = record.number(5, 1),
-                                             .cost = record.number(6, 1),
-                                             .unlocked = record.flag(7),
-                                             .power = record.number(8),
-                                             .kind = record.text(9)};
-    } else if (tag == u"MOVE_POINTS") {
-        readPoints(training, record, 3);
-    } else if (tag == u"MOVE_LEARNED" || tag == u"MOVE_FORGOTTEN") {
-        readPoints(training, record, 4);
-        for (auto& [index, move] : training.moves) {
-            if (move.name.compare(record.text(3), Qt::CaseInsensitive) == 0)
-                move.unlocked = tag == u"MOVE_LEARNED";
-        }
-    } else if (tag == u"COMBO") {
-        training.combo.setSaved(record.list(3));
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool Cache::applyHeld(const Record& record)
-{
-    const QString tag = record.tag();
-    if (tag == u"HELD_ITEM") {
-        addHeldItem({.id = record.number(2),
-                     .name = record.text(3),
-                     .count = record.integer(4),
-                     .kind = record.text(5, "held"),
-                     .pokemon = record.text(6),
-                     .clientId = record.integer(7),
-                     .cat = record.text(8)});
-    } else if (tag == u"HELD_END") {
-        if (std::exchange(m_heldListDone, true))
-            heldItems.clear();
-    } else if (tag == u"HELD_EQUIPPED" || tag == u"HELD_REMOVED") {
-        wear(record, tag == u"HELD_EQUIPPED");
-    } else {
-        return false;
-    }
-    return true;
-}
-
-void Cache::addHeldItem(const HeldItem& item)
-{
-    if (std::exchange(m_heldListDone, false))
-        heldItems.clear();
-    std::erase_if(heldItems, [&](const HeldItem& other) { return other.id == item.id; });
-    if (item.id > 0 && !item.name.isEmpty() && item.count > 0)
-        heldItems.push_back(item);
-}
-
-void Cache::wear(const Record& record, bool equipped)
-{
-    const auto found = pokemon.find(record.integer(2));
-    if (found == pokemon.end())
-        return;
-    const QString word = record.text(3);
-    if (word == u"device") {
-        found->second.hasDevice = equipped;
-        return;
-    }
-    const auto* known = std::ranges::find_if(HeldSlotWords, [&](const char* slot) { return word == slot; });
-    const auto slot = known == std::end(HeldSlotWords) ? HeldX : HeldSlot(known - HeldSlotWords);
-    found->second.worn[slot] = equipped ? WornItem{record.text(4, "-"), record.integer(5)} : WornItem{};
-}
-
-bool Cache::applyEvolution(const Record& record)
-{
-    const QString tag = record.tag();
-    if (tag == u"EVO_START") {
-        evo = Evolution{.slot = record.integer(2),
-                        .tokens = record.number(4),
-                        .busy = record.flag(5),
-                        .loading = record.optionalNumber(6) != 0};
-        armedStone = 0;
-        return !evo->loading;
-    }
-    if (tag == u"EVO" && evo && evo->slot == record.integer(2)) {
-        evo->list[record.integer(3)] = readOption(record);
-        evo->loading = false;
-    } else if (tag != u"EVO_DONE" && tag != u"EVO_ERROR") {
-        return false;
-    }
-    armedStone = 0;
+    change(found->second);
     return true;
 }
 

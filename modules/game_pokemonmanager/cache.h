@@ -1,20 +1,25 @@
 #pragma once
 
 #include "game_pokemonmanager/combo.h"
-#include "game_pokemonmanager/hatchery.h"
 #include "game_pokemonmanager/pokemon.h"
 #include "game_pokemonmanager/profile.h"
 
 namespace velmo::manager {
 
 struct Move {
+    enum Teaching { ByLevel, ByTm, BySketch };
+
     QString name;
     qint64 level = 1;
     qint64 cost = 1;
     bool unlocked = false;
     qint64 power = 0;
-    /// "TM", "SK" for Sketch, or empty.
-    QString kind;
+    Teaching teaching = ByLevel;
+
+    /// From a MOVE record; empty without a name or a positive index.
+    static std::optional<std::pair<int, Move>> read(const Record& record);
+    /// Taught by a machine or copied: it is neither learnt nor forgotten with points.
+    bool isTaught() const { return teaching != ByLevel; }
 };
 
 /// What the server tells of a member apart from its POKEMON record.
@@ -28,73 +33,58 @@ struct Training {
 
     qint64 freePoints() const { return std::max<qint64>(0, totalPoints - spentPoints); }
     qint64 learnedCount() const;
+    /// From the two fields that start at `first`.
+    void readPoints(const Record& record, int first);
+    /// Every move of that name, in any case.
+    void markLearned(const QString& name, bool learned);
 };
 
-struct EvolutionOption {
-    QString target;
-    qint64 needLevel = 0;
-    qint64 needLove = 0;
-    qint64 stoneId = 0;
-    int stoneClientId = 0;
-    QString stoneName;
-    qint64 stoneNeed = 0;
-    qint64 stoneHave = 0;
-    qint64 tokens = 0;
-    bool canLevel = false;
-    bool byItemOnly = false;
-};
-
-struct Evolution {
-    int slot = 0;
-    qint64 tokens = 0;
-    bool busy = false;
-    /// The server announced options and none has come yet.
-    bool loading = false;
-    std::map<int, EvolutionOption> list;
-};
-
-/// What the server last sent, and the player's choices that its records can undo.
+/// The team as the server last sent it, the selection, and what all the pages show of the player. Only the team's
+/// records and the player's choices change it.
 class Cache {
 public:
-    /// Takes one record; false when there is nothing new to draw. `now` is the client's time.
-    bool apply(const Record& record, qint64 now);
-
+    const std::map<int, Pokemon>& team() const { return m_pokemon; }
+    int selected() const { return m_selected; }
     /// The selected member, which need not exist.
     const Pokemon& member() const;
-    Training& training() { return m_training[selected]; }
+    const Training& training() const;
+    const Profile& profile() const { return m_profile; }
+    qint64 respect() const { return m_respect; }
+
+    /// A CLEAR: the team list begins.
+    void beginList();
+    /// A POKEMON: one member, whose MOVE records follow.
+    void add(const Pokemon& member);
+    /// An END: the list is complete.
+    void endList();
+    /// Before a full request, whose answer starts on the first member.
+    void forgetTeam();
+    /// Before a soft refresh, whose answer keeps the selection.
+    void keepSelection();
+    void forgetTraining();
     /// The player's choice. False when there is no such member.
     bool select(int index);
 
-    /// Before a full request, whose answer starts on the first member.
-    void forgetTeam();
-    void forgetTraining();
-    void forgetHeldItems();
+    void setProfile(const Profile& profile) { m_profile = profile; }
+    void setRespect(qint64 respect) { m_respect = std::max<qint64>(0, respect); }
 
-    std::map<int, Pokemon> pokemon;
-    int selected = 1;
-    /// Who stays selected while the team is sent again.
-    std::optional<int> keepSelected;
-    Stats evPending{};
-    Profile profile;
-    qint64 respect = 0;
-    std::vector<HeldItem> heldItems;
-    std::optional<Evolution> evo;
-    /// The option whose stone button waits for its second click, or 0.
-    int armedStone = 0;
-    Hatchery hatchery;
+    /// Of a slot from 1 to the team's size, whether or not it holds a member; null for any other.
+    Training* trainingOf(int slot);
+    /// The combo that the player is editing: the selected member's.
+    Combo& draft() { return m_training[m_selected].combo; }
+    /// Changes a member in place; false when there is no such member.
+    bool update(int index, const std::function<void(Pokemon&)>& change);
 
 private:
-    bool applyTeam(const Record& record);
-    bool applyTraining(const Record& record);
-    bool applyHeld(const Record& record);
-    bool applyEvolution(const Record& record);
-    void addMember(const Pokemon& member);
     void repairSelection();
-    void addHeldItem(const HeldItem& item);
-    void wear(const Record& record, bool equipped);
 
+    std::map<int, Pokemon> m_pokemon;
+    int m_selected = 1;
+    /// Who stays selected while the team is sent again.
+    std::optional<int> m_keepSelected;
     std::map<int, Training> m_training;
-    bool m_heldListDone = true;
+    Profile m_profile;
+    qint64 m_respect = 0;
 };
 
 } // namespace velmo::manager

@@ -1,20 +1,53 @@
+#include "game_pokemonmanager/actions.h"
+#include "game_pokemonmanager/evolution.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 
 namespace velmo::manager {
 namespace {
 
-class EvolutionPage : public Page {
+class EvolutionPage : public EvolutionChoice {
 public:
-    using Page::Page;
+    using EvolutionChoice::EvolutionChoice;
 
-    void enter() override { m_manager.requestEvolution(); }
-    void memberChanged() override { m_manager.requestEvolution(); }
+    void request() override
+    {
+        if (member().exists())
+            sendForMember("EVO_REQUEST");
+    }
+
+    void evolve(int row, const QString& mode) override { sendForMember("EVO_DO", row, mode); }
+
+    void route() override
+    {
+        m_channel.on("EVO_START", [this](const Message& message) {
+            m_evo = Evolution::start(message.record());
+            m_armed = 0;
+            if (!m_evo->loading)
+                redrawSoon();
+        });
+        m_channel.on("EVO", [this](const Message& message) {
+            if (m_evo && m_evo->add(message.record()))
+                disarm();
+        });
+        m_channel.on("EVO_DONE", [this](const Message&) { disarm(); });
+        refusal("EVO_ERROR", "Nao foi possivel evoluir.", [this] { disarm(); });
+    }
+
+    void enter() override { request(); }
+    void leave() override { m_armed = 0; }
+    void memberChanged() override { request(); }
+
+    void teamChanged(TeamChange change) override
+    {
+        if (change != TeamChange::Forgotten)
+            m_armed = 0;
+    }
 
     void redraw() override
     {
         const bool exists = member().exists();
-        const bool known = m_cache.evo && m_cache.evo->slot == m_cache.selected;
-        m_shown = known ? *m_cache.evo : Evolution{.loading = true};
+        const bool known = m_evo && m_evo->slot == m_cache.selected();
+        m_shown = known ? *m_evo : Evolution{.loading = true};
         drawStrip("evoTeam", ByIndex);
         write(m_view["evoPokemonName"],
               exists ? format("%s  LV %d", member().title(), member().level) : member().title());
@@ -45,14 +78,14 @@ private:
         const qint64 current = byLove ? member().love : member().level;
         if (need > 0)
             write(row["levelText"], format("%s %d  (atual %d)", byLove ? "AMIZADE" : "LEVEL", need, current),
-                  option.canLevel ? tone::mint : tone::soft);
+                  option.canLevel ? tone::ready : tone::soft);
         else
             write(row["levelText"], option.byItemOnly ? "Evolui so com item" : "Sem evolucao por level", tone::hint);
         drawBar(row["levelTrack"], ratio(current, need), option.canLevel ? tone::green : tone::steel)
             .setVisible(need > 0);
         row["levelButton"].setVisible(need > 0).setEnabled(option.canLevel && !m_shown.busy).onClick([this, number] {
             if (const EvolutionOption* option = shownOption(number); option && option->canLevel && !m_shown.busy)
-                m_manager.sendEvolve(number, "level");
+                evolve(number, "level");
         });
     }
 
@@ -68,8 +101,8 @@ private:
               !offered     ? tone::hint
               : affordable ? tone::text
                            : tone::warning);
-        write(row["stoneButton"], m_cache.armedStone == number ? "CONFIRMAR" : "USAR PEDRA")
-            .set("danger", m_cache.armedStone == number)
+        write(row["stoneButton"], m_armed == number ? "CONFIRMAR" : "USAR PEDRA")
+            .set("danger", m_armed == number)
             .setVisible(offered)
             .setEnabled(affordable && !m_shown.busy)
             .onClick([this, number] { onStoneClick(number); });
@@ -87,21 +120,33 @@ private:
         if (!option || option->stoneId <= 0 || m_shown.busy || option->stoneHave < option->stoneNeed
             || m_shown.tokens < option->tokens)
             return;
-        const bool confirmed = m_cache.armedStone == number;
-        m_cache.armedStone = confirmed ? 0 : number;
+        const bool confirmed = m_armed == number;
+        m_armed = confirmed ? 0 : number;
         if (confirmed)
-            m_manager.sendEvolve(number, "stone");
+            evolve(number, "stone");
         redraw();
     }
 
+    /// The server answered: the armed button needs two clicks again.
+    void disarm()
+    {
+        m_armed = 0;
+        redrawSoon();
+    }
+
+    void unwire() override { m_armed = 0; }
+
+    std::optional<Evolution> m_evo;
+    /// The option whose stone button waits for its second click, or 0.
+    int m_armed = 0;
     Evolution m_shown;
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeEvolutionPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeEvolutionPage(PokemonManager& manager)
 {
-    return std::make_unique<EvolutionPage>(manager, view);
+    return std::make_unique<EvolutionPage>(manager);
 }
 
 } // namespace velmo::manager

@@ -16,6 +16,15 @@ class FriendshipPage : public Page {
 public:
     using Page::Page;
 
+    void route() override
+    {
+        m_channel.on("FRIENDSHIP", [this](const Message& message) {
+            const Record record = message.record();
+            m_cache.update(record.integer(2), [&](Pokemon& one) { one.readFriendship(record, 3); });
+            redrawSoon();
+        });
+    }
+
     void redraw() override
     {
         drawStrip("friendTeam", ByIndex, [](const Widget& card, const Pokemon& one) {
@@ -37,10 +46,10 @@ private:
         write(m_view["friendPokemonName"], one.title());
         showPortrait(m_view["friendPortrait"].setVisible(one.exists()), one.name);
         m_view["friendCard"].set("accent", one.exists() ? color : tone::idle);
-        write(m_view["friendValue"], format("%d / %d", value, MaxFriendship), one.exists() ? tone::white : tone::quiet);
+        write(m_view["friendValue"], format("%d / %d", value, MaxFriendship), one.exists() ? tone::white : tone::muted);
         write(m_view["friendPercent"], format("%d%%", value / 10), color);
         drawBar(m_view["friendTrack"], ratio(value, MaxFriendship), color);
-        write(m_view["friendBonus"], bonusText(value), value > 0 ? tone::mint : tone::quiet);
+        write(m_view["friendBonus"], bonusText(value), value > 0 ? tone::ready : tone::muted);
     }
 
     void drawProgress(const Pokemon& one)
@@ -54,7 +63,7 @@ private:
             write(m_view["friendBonusNext"], "BONUS MAXIMO ATINGIDO");
             write(m_view["friendKills"], "KILLS: MAXIMO", tone::gold);
             write(m_view["friendNext"], "AMIZADE MAXIMA", tone::gold);
-            write(m_view["friendToStage"], "TODAS AS FAIXAS COMPLETAS", tone::mint);
+            write(m_view["friendToStage"], "TODAS AS FAIXAS COMPLETAS", tone::ready);
             return;
         }
         const bool exists = one.exists();
@@ -65,9 +74,9 @@ private:
         write(m_view["friendBonusNext"], exists ? format("AO CHEGAR EM %d: %s", next, bonusText(next)) : "");
         write(m_view["friendKills"], format("%d / %d KILLS", kills, KillsPerPoint), Color::rgb(0xd7e1f0));
         write(m_view["friendNext"], exists ? format("PROXIMO PONTO: %d KILL(S)", KillsPerPoint - kills) : "-",
-              exists ? tone::white : tone::quiet);
+              exists ? tone::white : tone::muted);
         write(m_view["friendToStage"], exists ? format("FALTAM %d PARA %s", next - one.friendship, goal) : "",
-              tone::quiet);
+              tone::muted);
     }
 
     void drawLadder(const Pokemon& one)
@@ -87,22 +96,22 @@ private:
     {
         const Pokemon* best = nullptr;
         qint64 total = 0;
-        for (const auto& [index, one] : m_cache.pokemon) {
+        for (const auto& [index, one] : m_cache.team()) {
             total += one.friendship;
             if (!best || one.friendship > best->friendship)
                 best = &one;
         }
         write(m_view["friendBestName"], best ? format("%s - %d", best->title(), best->friendship) : "-",
-              best ? getFriendshipColor(best->friendship) : tone::quiet);
-        write(m_view["friendTeamAvg"], format("MEDIA DA EQUIPE: %d", best ? total / std::ssize(m_cache.pokemon) : 0));
+              best ? getFriendshipColor(best->friendship) : tone::muted);
+        write(m_view["friendTeamAvg"], format("MEDIA DA EQUIPE: %d", best ? total / std::ssize(m_cache.team()) : 0));
     }
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeFriendshipPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeFriendshipPage(PokemonManager& manager)
 {
-    return std::make_unique<FriendshipPage>(manager, view);
+    return std::make_unique<FriendshipPage>(manager);
 }
 
 } // namespace velmo::manager

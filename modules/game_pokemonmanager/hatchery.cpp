@@ -23,22 +23,10 @@ const IncubatorKind* Incubator::kind() const
     return found == incubatorItems.end() ? nullptr : &*found;
 }
 
-bool Hatchery::apply(const Record& record, qint64 now)
+void Hatchery::readStepEgg(const Record& record)
 {
-    const QString tag = record.tag();
-    if (tag == u"INCUBATOR_STATE") {
-        readSlot(record, now);
-    } else if (tag == u"INCUBATOR_EGG_COUNT") {
-        readStock(record);
-    } else if (tag == u"INCUBATOR_CRECHE_LIST") {
-        readEggs(record);
-    } else if (tag == u"STEPEGG_STATE") {
-        const qint64 limit = record.number(4) > 0 ? record.number(4) : DefaultStepLimit;
-        stepEgg = {record.number(2), std::clamp<qint64>(record.number(3), 0, limit), limit};
-    } else {
-        return tag == u"INCUBATOR_OK" || tag == u"STEPEGG_OK";
-    }
-    return true;
+    const qint64 limit = record.number(4) > 0 ? record.number(4) : DefaultStepLimit;
+    stepEgg = {record.number(2), std::clamp<qint64>(record.number(3), 0, limit), limit};
 }
 
 void Hatchery::readSlot(const Record& record, qint64 now)

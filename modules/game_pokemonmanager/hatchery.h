@@ -75,13 +75,14 @@ struct Hatchery {
     qint64 incubatorServerOffset = 0;
     StepEgg stepEgg;
 
-    /// False for a record that is not about it. `now` is the client's time.
-    bool apply(const Record& record, qint64 now);
-
-private:
+    /// An INCUBATOR_STATE; `now` is the client's time.
     void readSlot(const Record& record, qint64 now);
+    /// An INCUBATOR_EGG_COUNT.
     void readStock(const Record& record);
+    /// An INCUBATOR_CRECHE_LIST.
     void readEggs(const Record& record);
+    /// A STEPEGG_STATE.
+    void readStepEgg(const Record& record);
 };
 
 QString formatIncubatorTime(qint64 seconds);

@@ -1,9 +1,10 @@
+#include "game_pokemonmanager/actions.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 
 namespace velmo::manager {
 namespace {
 
-constexpr Color SlotColors[HeldSlotCount] = {tone::mint, Color::rgb(0xb98cff), Color::rgb(0x6ec6ff), tone::gold};
+constexpr Color SlotColors[HeldSlotCount] = {tone::ready, Color::rgb(0xb98cff), Color::rgb(0x6ec6ff), tone::gold};
 
 QString kindText(const HeldItem& item)
 {
@@ -14,11 +15,42 @@ QString kindText(const HeldItem& item)
     return item.cat == u"Y" ? "HELD Y" : "HELD X";
 }
 
-class HeldPage : public Page {
+class HeldPage : public HeldRack {
 public:
-    using Page::Page;
+    using HeldRack::HeldRack;
 
-    void enter() override { m_manager.requestHeldItems(); }
+    void requestBag() override
+    {
+        m_bag.forget();
+        m_channel.send("HELD_LIST");
+    }
+
+    void equip(qint64 itemId) override { sendForMember("HELD_EQUIP", itemId); }
+    void remove(const QString& word) override { sendForMember("HELD_REMOVE", word); }
+
+    void route() override
+    {
+        m_channel.on("HELD_ITEM", [this](const Message& message) {
+            m_bag.add(HeldItem::read(message.record()));
+            redrawSoon();
+        });
+        m_channel.on("HELD_END", [this](const Message&) {
+            m_bag.end();
+            redrawSoon();
+        });
+        for (const bool equipped : {true, false}) {
+            m_channel.on(equipped ? "HELD_EQUIPPED" : "HELD_REMOVED", [this, equipped](const Message& message) {
+                const Record record = message.record();
+                m_cache.update(record.integer(2), [&](Pokemon& one) {
+                    one.wear(record.text(3), equipped, {record.text(4, "-"), record.integer(5)});
+                });
+                redrawSoon();
+            });
+        }
+        refusal("HELD_ERROR", "[PokemonManager] Falha no Held.");
+    }
+
+    void enter() override { requestBag(); }
 
     void redraw() override
     {
@@ -39,13 +71,13 @@ private:
         const bool set = item.isSet();
         const Color color = SlotColors[slot];
         const QString nothing = member().exists() ? "NENHUM ITEM EQUIPADO" : "NENHUM POKEMON";
-        paintCard(box, set ? color : tone::idle, set ? color : tone::faintBorder);
-        write(box[word + "Current"], set ? item.name.toUpper() : nothing, set ? tone::white : tone::quiet);
-        write(box[word + "Status"], set ? "EQUIPADO" : "SLOT LIVRE", set ? color : tone::quiet);
+        paintCard(box, set ? color : tone::idle, set ? color : tone::faintLine);
+        write(box[word + "Current"], set ? item.name.toUpper() : nothing, set ? tone::white : tone::muted);
+        write(box[word + "Status"], set ? "EQUIPADO" : "SLOT LIVRE", set ? color : tone::muted);
         showItem(box[word + "CurrentSlot"], item.sprite());
         write(box[word + "Remove"], "REMOVER").setEnabled(set).onClick([this, slot, word] {
             if (member().worn[slot].isSet())
-                m_manager.sendHeldRemove(word);
+                remove(word);
         });
     }
 
@@ -53,12 +85,12 @@ private:
     {
         if (member().exists() && !member().hasDevice) {
             write(box["held3Current"], "SEM ATTACHMENT DEVICE");
-            write(box["held3Status"], "EQUIPE UM DEVICE PARA LIBERAR", tone::quiet);
+            write(box["held3Status"], "EQUIPE UM DEVICE PARA LIBERAR", tone::muted);
         } else if (member().hasDevice && !member().worn[HeldThird].isSet()) {
             write(box["held3Status"], "DEVICE ATIVO - SLOT LIVRE", tone::gold);
             write(box["held3Remove"], "TIRAR DEVICE").setEnabled(true).onClick([this] {
                 if (member().hasDevice && !member().worn[HeldThird].isSet())
-                    m_manager.sendHeldRemove("device");
+                    remove("device");
             });
         }
     }
@@ -68,7 +100,7 @@ private:
         std::vector<HeldItem> held;
         std::vector<HeldItem> megas;
         qint64 units = 0;
-        for (const HeldItem& item : m_cache.heldItems) {
+        for (const HeldItem& item : m_bag.items()) {
             if (item.fits(member()))
                 (item.isMega() ? megas : held).push_back(item);
             units += item.isMega() ? 0 : item.count;
@@ -87,7 +119,7 @@ private:
     {
         const auto [slot, occupied] = item.target(member());
         const bool equippable = member().exists() && !occupied;
-        paintCard(row, equippable ? SlotColors[slot] : tone::idle, equippable ? tone::border : tone::faintBorder);
+        paintCard(row, equippable ? SlotColors[slot] : tone::idle, equippable ? tone::frame : tone::faintLine);
         write(row["itemName"], item.name.toUpper(), equippable ? tone::white : tone::soft);
         write(row["itemCount"], format("x%d", item.count));
         if (!member().exists())
@@ -99,16 +131,21 @@ private:
         showItem(row["itemSlot"], item.clientId);
         row["equipButton"].setEnabled(equippable).onClick([this, item] {
             if (member().exists() && item.fits(member()) && !item.target(member()).occupied)
-                m_manager.sendHeldEquip(item.id);
+                equip(item.id);
         });
     }
+
+    /// The window's list goes with the window.
+    void unwire() override { m_bag.forget(); }
+
+    HeldBag m_bag;
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeHeldPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeHeldPage(PokemonManager& manager)
 {
-    return std::make_unique<HeldPage>(manager, view);
+    return std::make_unique<HeldPage>(manager);
 }
 
 } // namespace velmo::manager

@@ -1,4 +1,6 @@
 #include "engine/core/text.h"
+#include "game_pokemonmanager/actions.h"
+#include "game_pokemonmanager/hatchery.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 #include "gamelib/formatting.h"
 
@@ -18,14 +20,53 @@ struct StateLook {
 };
 
 /// In the order of `Incubator::State`.
-constexpr StateLook StateLooks[] = {{"BLOQUEADO", tone::quiet, tone::faintBorder, "incubCountLocked", "BLOQUEADOS"},
+constexpr StateLook StateLooks[] = {{"BLOQUEADO", tone::muted, tone::faintLine, "incubCountLocked", "BLOQUEADOS"},
                                     {"LIVRE", tone::gold, tone::goldBorder, "incubCountFree", "LIVRES"},
-                                    {"INCUBANDO", IncubatingColor, tone::border, "incubCountIncubating", "INCUBANDO"},
-                                    {"PRONTO", tone::mint, tone::mintBorder, "incubCountReady", "PRONTOS"}};
+                                    {"INCUBANDO", IncubatingColor, tone::frame, "incubCountIncubating", "INCUBANDO"},
+                                    {"PRONTO", tone::ready, tone::readyLine, "incubCountReady", "PRONTOS"}};
 
-class IncubatorsPage : public Page {
+class IncubatorsPage : public IncubatorRoom {
 public:
-    IncubatorsPage(PokemonManager& manager, const Widget& view) : Page(manager, view), m_hatchery(m_cache.hatchery)
+    using IncubatorRoom::IncubatorRoom;
+
+    void request() override { m_channel.send("INCUBATOR_REQUEST"); }
+
+    void start(int slot, int itemId) override
+    {
+        if (!m_manager.game().isOnline() || slot < 1 || slot > std::ssize(m_hatchery.incubators)
+            || m_hatchery.incubators[slot - 1].state(0) != Incubator::Free)
+            return;
+        const auto kind = std::ranges::find(incubatorItems, itemId, &IncubatorKind::itemId);
+        if (kind == incubatorItems.end() || m_hatchery.incubatorCounts[kind - incubatorItems.begin()] <= 0)
+            fail("[PokemonManager] Voce nao possui esta incubadora.");
+        else if (m_hatchery.incubEggChoice.isEmpty())
+            m_channel.send("INCUBATOR_START", slot, itemId);
+        else
+            m_channel.send("INCUBATOR_START", slot, itemId, m_hatchery.incubEggChoice);
+    }
+
+    void route() override
+    {
+        const auto onRecord = [this](const QString& tag, std::function<void(const Record&)> read) {
+            m_channel.on(tag, [this, read = std::move(read)](const Message& message) {
+                if (read)
+                    read(message.record());
+                redrawSoon();
+            });
+        };
+        onRecord("INCUBATOR_STATE",
+                 [this](const Record& record) { m_hatchery.readSlot(record, m_manager.scheduler().unixTime()); });
+        onRecord("INCUBATOR_EGG_COUNT", [this](const Record& record) { m_hatchery.readStock(record); });
+        onRecord("INCUBATOR_CRECHE_LIST", [this](const Record& record) { m_hatchery.readEggs(record); });
+        onRecord("STEPEGG_STATE", [this](const Record& record) { m_hatchery.readStepEgg(record); });
+        // The server sends the new state itself.
+        onRecord("INCUBATOR_OK", {});
+        onRecord("STEPEGG_OK", {});
+        refusal("INCUBATOR_ERROR", "[PokemonManager] Falha na incubadora.");
+        refusal("STEPEGG_ERROR", "[PokemonManager] Falha na incubacao por passos.");
+    }
+
+    void wire() override
     {
         m_view["incubEggPrev"].onClick([this] { drawPicker(m_eggPage - 1); });
         m_view["incubEggNext"].onClick([this] { drawPicker(m_eggPage + 1); });
@@ -34,7 +75,7 @@ public:
 
     void enter() override
     {
-        m_manager.requestIncubators();
+        request();
         m_tick = m_manager.scheduler().every(1s, [this] {
             if (m_view.isVisible())
                 drawSlots();
@@ -59,18 +100,18 @@ private:
     {
         const Incubator::State state = m_hatchery.incubators[number - 1].state(now());
         if (state == Incubator::Locked)
-            m_manager.channel().send("INCUBATOR_UNLOCK", number);
+            m_channel.send("INCUBATOR_UNLOCK", number);
         else if (state == Incubator::Ready)
-            m_manager.channel().send("INCUBATOR_HATCH", number);
+            m_channel.send("INCUBATOR_HATCH", number);
     }
 
     void onStepEggAction()
     {
         const StepEgg& egg = m_hatchery.stepEgg;
         if (!egg.isPlaced())
-            m_manager.channel().send("STEPEGG_START");
+            m_channel.send("STEPEGG_START");
         else if (egg.isReady())
-            m_manager.channel().send("STEPEGG_HATCH");
+            m_channel.send("STEPEGG_HATCH");
     }
 
     void drawSlots()
@@ -82,7 +123,7 @@ private:
                                           ++counts[slot.state(now())];
                                       });
         const Widget summary = m_view["incubatorStats"];
-        summary.set("accent", counts[Incubator::Ready] > 0 ? tone::mint : tone::gold);
+        summary.set("accent", counts[Incubator::Ready] > 0 ? tone::ready : tone::gold);
         for (size_t state = 0; state < counts.size(); ++state) {
             const StateLook& look = StateLooks[state];
             write(summary[look.counter], format("%s %d", look.counted, counts[state]),
@@ -112,11 +153,11 @@ private:
 
     static void drawLocked(const Widget& panel, const Incubator& slot)
     {
-        panel["iconFrame"].setBorderColor(tone::faintBorder);
-        write(panel["state"], "SLOT BLOQUEADO", tone::quiet).setTooltip({});
+        panel["iconFrame"].setBorderColor(tone::faintLine);
+        write(panel["state"], "SLOT BLOQUEADO", tone::muted).setTooltip({});
         write(panel["timer"], slot.cost > 0 ? format("CUSTO: %d RUDEREVUV", slot.cost) : "DESBLOQUEIO COM RUDEREVUV",
               tone::gold);
-        write(panel["action"], "DESBLOQUEAR", tone::amber);
+        write(panel["action"], "DESBLOQUEAR", tone::highlight);
     }
 
     void drawEgg(const Widget& panel, const Incubator& slot, bool ready)
@@ -124,11 +165,11 @@ private:
         const IncubatorKind* kind = slot.kind();
         const QString kindName = kind ? kind->name : "";
         const QString species = slot.crecheName.toUpper();
-        const Color color = ready ? tone::mint : kind ? kind->color : IncubatingColor;
+        const Color color = ready ? tone::ready : kind ? kind->color : IncubatingColor;
         QString started = "Iniciado em " + QDateTime::fromSecsSinceEpoch(slot.startedAt).toString("dd/MM HH:mm");
         if (ready) {
             write(panel["state"], species.isEmpty() ? "PRONTO PARA CHOCAR" : species + " PRONTO", color);
-            write(panel["timer"], "INCUBADORA " + kindName, tone::quiet);
+            write(panel["timer"], "INCUBADORA " + kindName, tone::muted);
         } else {
             write(panel["state"], species.isEmpty() ? "INCUBANDO - " + kindName : "OVO DE " + species, color);
             write(panel["timer"], "FALTAM " + formatIncubatorTime(slot.duration - slot.elapsed(now())), tone::text);
@@ -151,8 +192,7 @@ private:
             showItem(row["incubatorItem" + id], m_hatchery.incubatorClientIds[index]);
             write(row["incubatorDuration" + id], kind.name, stock > 0 ? kind.color : tone::dim);
             write(row["incubatorCount" + id], format("x%d", stock));
-            row["incubatorUse" + id].onClick(
-                [this, number, item = kind.itemId] { m_manager.startIncubator(number, item); });
+            row["incubatorUse" + id].onClick([this, number, item = kind.itemId] { start(number, item); });
         });
     }
 
@@ -168,7 +208,7 @@ private:
                                           write(chip[id + "Count"], format("x%d", stock));
                                       });
         write(m_view["incubatorEggInfo"], m_hatchery.pokeEggCount,
-              m_hatchery.pokeEggCount > 0 ? tone::white : tone::quiet);
+              m_hatchery.pokeEggCount > 0 ? tone::white : tone::muted);
     }
 
     void drawPicker(int page)
@@ -213,14 +253,14 @@ private:
         const bool walking = placed && !egg.isReady();
         const double walked = placed ? ratio(egg.steps, egg.limit) : 0;
         const Color color = walking  ? lerpColor(Color::rgb(0x5a7ca8), tone::gold, walked)
-                            : placed ? tone::mint
+                            : placed ? tone::ready
                                      : tone::idle;
         card.set("accent", color);
-        card["stepEggIconFrame"].setBorderColor(placed ? color : tone::faintBorder);
+        card["stepEggIconFrame"].setBorderColor(placed ? color : tone::faintLine);
         showItem(card["stepEggIcon"], placed ? m_hatchery.pokeEggClientId : 0);
         drawBar(card["stepEggFill"], walked, color);
         write(card["stepEggPercent"], format("%s / %s PASSOS", amountText(egg.steps), amountText(egg.limit)),
-              placed ? tone::white : tone::quiet);
+              placed ? tone::white : tone::muted);
         write(card["stepEggStatus"],
               walking  ? format("ANDANDO - %d%%", egg.steps * 100 / egg.limit)
               : placed ? "PRONTO PARA CHOCAR"
@@ -229,16 +269,22 @@ private:
         write(card["stepEggAction"], walking ? "ANDANDO..." : placed ? "CHOCAR" : "COLOCAR OVO").setEnabled(!walking);
     }
 
-    Hatchery& m_hatchery;
+    void unwire() override
+    {
+        m_tick = {};
+        m_eggPage = 1;
+    }
+
+    Hatchery m_hatchery;
     int m_eggPage = 1;
     Timer m_tick;
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeIncubatorsPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeIncubatorsPage(PokemonManager& manager)
 {
-    return std::make_unique<IncubatorsPage>(manager, view);
+    return std::make_unique<IncubatorsPage>(manager);
 }
 
 } // namespace velmo::manager

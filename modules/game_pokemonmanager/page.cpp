@@ -7,7 +7,44 @@
 
 namespace velmo::manager {
 
-Page::Page(PokemonManager& manager, const Widget& view) : m_manager(manager), m_cache(manager.cache()), m_view(view) {}
+Page::Page(PokemonManager& manager) : m_manager(manager), m_cache(manager.cache()) {}
+
+void Page::listen(const Channel& channel)
+{
+    m_channel = channel;
+    route();
+}
+
+void Page::attach(const Widget& view)
+{
+    m_view = view;
+    wire();
+}
+
+void Page::detach()
+{
+    unwire();
+    m_view = {};
+}
+
+void Page::refusal(const QString& tag, const QString& fallback, std::function<void()> then) const
+{
+    m_channel.on(tag, [this, fallback, then = std::move(then)](const Message& message) {
+        fail(message.record().text(2, fallback));
+        if (then)
+            then();
+    });
+}
+
+void Page::fail(const QString& text) const
+{
+    m_manager.fail(text);
+}
+
+void Page::redrawSoon() const
+{
+    m_manager.redrawSoon();
+}
 
 void Page::showPortrait(const Widget& picture, const QString& name) const
 {
@@ -17,7 +54,7 @@ void Page::showPortrait(const Widget& picture, const QString& name) const
 void Page::drawStrip(const QString& prefix, Numbering numbering,
                      const std::function<void(const Widget&, const Pokemon&)>& finish) const
 {
-    m_view["strip"].fill("PMStripCard", m_cache.pokemon, [&](const Widget& card, const auto& entry, int place) {
+    m_view["strip"].fill("PMStripCard", m_cache.team(), [&](const Widget& card, const auto& entry, int place) {
         const Pokemon& one = entry.second;
         const int number = numbering == ByIndex ? one.index : place + 1;
         m_manager.drawTeamCard(card.setId(prefix + QString::number(number)), one, number);

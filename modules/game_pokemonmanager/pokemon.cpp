@@ -61,6 +61,28 @@ void Pokemon::readFriendship(const Record& record, int first)
     friendshipKills = std::max<qint64>(0, record.number(first + 1));
 }
 
+void Pokemon::wear(const QString& word, bool equipped, const WornItem& item)
+{
+    if (word == u"device") {
+        hasDevice = equipped;
+        return;
+    }
+    const auto* known = std::ranges::find_if(HeldSlotWords, [&](const char* slot) { return word == slot; });
+    const auto slot = known == std::end(HeldSlotWords) ? HeldX : HeldSlot(known - HeldSlotWords);
+    worn[slot] = equipped ? item : WornItem{};
+}
+
+HeldItem HeldItem::read(const Record& record)
+{
+    return {.id = record.number(2),
+            .name = record.text(3),
+            .count = record.integer(4),
+            .kind = record.text(5, "held"),
+            .pokemon = record.text(6),
+            .clientId = record.integer(7),
+            .cat = record.text(8)};
+}
+
 bool HeldItem::fits(const Pokemon& member) const
 {
     const QString& species = member.baseName.isEmpty() ? member.name : member.baseName;
@@ -78,6 +100,27 @@ HeldItem::Target HeldItem::target(const Pokemon& member) const
     if (taken && member.hasDevice && !member.worn[HeldThird].isSet())
         return {HeldThird, false};
     return {own, taken};
+}
+
+void HeldBag::add(const HeldItem& item)
+{
+    if (std::exchange(m_done, false))
+        m_items.clear();
+    std::erase_if(m_items, [&](const HeldItem& other) { return other.id == item.id; });
+    if (item.id > 0 && !item.name.isEmpty() && item.count > 0)
+        m_items.push_back(item);
+}
+
+void HeldBag::end()
+{
+    if (std::exchange(m_done, true))
+        m_items.clear();
+}
+
+void HeldBag::forget()
+{
+    m_items.clear();
+    m_done = true;
 }
 
 } // namespace velmo::manager

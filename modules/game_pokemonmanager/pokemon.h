@@ -74,6 +74,9 @@ struct Pokemon {
     qint64 shownMaxHp() const { return maxhp > 0 ? maxhp : hp; }
     /// From the two fields that start at `first`.
     void readFriendship(const Record& record, int first);
+    /// Puts on or takes off what a held slot word names; "device" opens or closes the third slot, and an unknown
+    /// word stands for the X slot.
+    void wear(const QString& word, bool equipped, const WornItem& item);
 };
 
 /// A held item in the bag.
@@ -91,11 +94,31 @@ struct HeldItem {
         bool occupied;
     };
 
+    /// From a HELD_ITEM record.
+    static HeldItem read(const Record& record);
+
     bool isMega() const { return kind == u"mega"; }
     bool isDevice() const { return kind == u"device"; }
     bool fits(const Pokemon& member) const;
     /// Where the server would put it.
     Target target(const Pokemon& member) const;
+};
+
+/// The held items in the bag, as the server's last list gave them.
+class HeldBag {
+public:
+    const std::vector<HeldItem>& items() const { return m_items; }
+
+    /// One item of a list; the first after the end of a list starts a new one.
+    void add(const HeldItem& item);
+    /// The end of a list, which may have been empty.
+    void end();
+    /// Before asking for the list again.
+    void forget();
+
+private:
+    std::vector<HeldItem> m_items;
+    bool m_done = true;
 };
 
 } // namespace velmo::manager

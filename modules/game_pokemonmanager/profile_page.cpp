@@ -34,7 +34,7 @@ std::pair<const char*, Color> staminaStatus(std::optional<qint64> stamina)
     if (*stamina >= BonusStamina)
         return {"BONUS DE EXPERIENCIA", tone::gold};
     if (*stamina >= NormalStamina)
-        return {"NORMAL", tone::mint};
+        return {"NORMAL", tone::ready};
     return {"BAIXA - DESCANSE", tone::red};
 }
 
@@ -44,7 +44,7 @@ public:
 
     void redraw() override
     {
-        const Profile& profile = m_cache.profile;
+        const Profile& profile = m_cache.profile();
         drawLevel(profile);
         drawIdentity(profile);
         drawActivity(profile);
@@ -71,11 +71,11 @@ private:
     void drawIdentity(const Profile& profile)
     {
         write(m_view["profileTown"], "CIDADE: " + (profile.town.isEmpty() ? "-" : profile.town.toUpper()));
-        write(m_view["profileRespect"], "RESPEITO: " + amountText(m_cache.respect));
+        write(m_view["profileRespect"], "RESPEITO: " + amountText(m_cache.respect()));
         const qint64 days = profile.premiumDays;
         write(m_view["profilePremium"],
               days > 0 ? format(days == 1 ? "VIP - %d DIA" : "VIP - %d DIAS", days) : "CONTA GRATUITA",
-              days > 0 ? tone::gold : tone::quiet);
+              days > 0 ? tone::gold : tone::muted);
         const QString guild = profile.guildRank.isEmpty() ? profile.guild : profile.guild + " - " + profile.guildRank;
         if (profile.guild.isEmpty())
             write(m_view["profileGuild"], "SEM GUILD", tone::dim);
@@ -84,7 +84,7 @@ private:
         if (profile.house.isEmpty())
             write(m_view["profileHouse"], "SEM CASA", tone::dim);
         else
-            write(m_view["profileHouse"], "CASA: " + profile.house.toUpper(), tone::mint);
+            write(m_view["profileHouse"], "CASA: " + profile.house.toUpper(), tone::ready);
     }
 
     void drawActivity(const Profile& profile)
@@ -102,7 +102,7 @@ private:
         write(m_view["profileSince"],
               created > 0 ? QDateTime::fromSecsSinceEpoch(created).toString("dd/MM/yyyy") : "-");
         write(m_view["profileSinceSub"], created > 0 ? format("HA %s DIAS", amountText(age)) : "");
-        write(m_view["profileDeaths"], amountText(profile.deaths), profile.deaths > 0 ? tone::white : tone::mint);
+        write(m_view["profileDeaths"], amountText(profile.deaths), profile.deaths > 0 ? tone::white : tone::ready);
         write(m_view["profileDeathsSub"], profile.deaths > 0 ? "REGISTRADAS NO SERVIDOR" : "NENHUMA MORTE");
     }
 
@@ -132,7 +132,7 @@ private:
         m_view["profileProfessionCard"].set("accent", has ? color : tone::idle);
         m_view["profileProfessionCardTitle"].setColor(color);
         write(m_view["playerProfession"], has ? profile.profession.toUpper() : "SEM PROFISSAO",
-              has ? tone::white : tone::quiet);
+              has ? tone::white : tone::muted);
         write(m_view["profileProfessionPercent"], has ? format("%d%%", profile.professionPercent) : "");
         m_view["profileProfessionFill"].setRatio(has ? profile.professionPercent : 0, 100);
 
@@ -151,9 +151,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Page> makeProfilePage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeProfilePage(PokemonManager& manager)
 {
-    return std::make_unique<ProfilePage>(manager, view);
+    return std::make_unique<ProfilePage>(manager);
 }
 
 } // namespace velmo::manager

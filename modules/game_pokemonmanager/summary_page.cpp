@@ -35,7 +35,9 @@ void drawItemTile(const Widget& tile, const WornItem& item)
 
 class SummaryPage : public Page {
 public:
-    SummaryPage(PokemonManager& manager, const Widget& view) : Page(manager, view)
+    using Page::Page;
+
+    void wire() override
     {
         const auto link = [this](const char* tile, const char* page) {
             m_view[tile].onClick([this, page] { m_manager.navigate(page); });
@@ -49,7 +51,7 @@ public:
     void redraw() override
     {
         drawStrip("dashboardTeam", ByIndex);
-        write(m_view["dashboardTeamCount"], format("%d / %d NA EQUIPE", m_cache.pokemon.size(), TeamSize));
+        write(m_view["dashboardTeamCount"], format("%d / %d NA EQUIPE", m_cache.team().size(), TeamSize));
         drawIdentity(m_view["dashboardHero"], member());
         drawTypes(m_view["dashboardHero"], member());
         drawGauges(m_view["dashboardHero"], member());
@@ -83,7 +85,7 @@ private:
         const QString nature = "NATUREZA: " + (one.nature.isEmpty() ? "-" : one.nature.toUpper());
         write(hero["dashboardNature"], one.exists() ? format("%s  (%s)", nature, pmNatureDesc(one.nature)) : nature);
         if (tera.isEmpty())
-            write(hero["dashboardTera"], "TERA: -", tone::quiet);
+            write(hero["dashboardTera"], "TERA: -", tone::muted);
         else
             write(hero["dashboardTera"], format("TERA: %s (+%s)", tera.toUpper(), teraStatLabel(tera)),
                   typeColor(tera));
@@ -98,7 +100,7 @@ private:
         const double health = ratio(one.hp, one.maxhp);
         const double trained = ratio(sum(one.evs), MaxEVTotal);
         gauge("dashboardHP", one.hp, one.shownMaxHp(), health,
-              health > 0.5   ? tone::mint
+              health > 0.5   ? tone::ready
               : health > 0.2 ? Color::rgb(0xffd34d)
                              : tone::red);
         gauge("dashboardFriend", one.friendship, MaxFriendship, ratio(one.friendship, MaxFriendship),
@@ -110,7 +112,7 @@ private:
     {
         const qint64 total = sum(one.ivs);
         const double percent = double(total) / MaxIVTotal * 100;
-        const auto [grade, color] = one.exists() ? getIVRating(percent) : IVRating{"SEM DADOS", tone::quiet};
+        const auto [grade, color] = one.exists() ? getIVRating(percent) : IVRating{"SEM DADOS", tone::muted};
         paintCard(box, color, one.exists() ? color : EmptyFrame);
         write(box["dashboardGradePercent"], format("%.1f%%", percent), color);
         write(box["dashboardGradeRating"], one.exists() ? format("%s - %d/%d", grade, total, MaxIVTotal) : grade,
@@ -136,12 +138,12 @@ private:
             row.setId(numbered("dashboardStatRow", stat));
             write(row["name"], QString(summaryStatNames[stat]) + mark,
                   multiplierColor(multiplier, summaryStatColors[stat]));
-            write(row["value"], roundHalfUp(double(base) * multiplier), isBest ? tone::amber : tone::white);
+            write(row["value"], roundHalfUp(double(base) * multiplier), isBest ? tone::highlight : tone::white);
             drawBar(row["bar"], ratio(base, *best), summaryStatColors[stat]);
             write(row["iv"], format("%d / %d", iv, MaxIV),
                   iv >= MaxIV ? tone::gold : lerpColor(tone::dim, tone::text, ratio(iv, MaxIV)));
             write(row["ev"], format("%d / %d", ev, MaxEV), ev >= MaxEV ? tone::gold : ev > 0 ? tone::sky : tone::dim);
-            write(row["vit"], vitamins > 0 ? format("+%d", vitamins) : "-", vitamins > 0 ? tone::mint : tone::dim);
+            write(row["vit"], vitamins > 0 ? format("+%d", vitamins) : "-", vitamins > 0 ? tone::ready : tone::dim);
         });
     }
 
@@ -160,15 +162,15 @@ private:
 
         const bool hasAbility = !training.ability.isEmpty();
         drawTile(m_view["dashboardTilePassive"], hasAbility, hasAbility ? tileText(training.ability) : "NENHUMA",
-                 format("RESPEITO: %d", m_cache.respect));
+                 format("RESPEITO: %d", m_cache.respect()));
     }
 };
 
 } // namespace
 
-std::unique_ptr<Page> makeSummaryPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeSummaryPage(PokemonManager& manager)
 {
-    return std::make_unique<SummaryPage>(manager, view);
+    return std::make_unique<SummaryPage>(manager);
 }
 
 } // namespace velmo::manager

@@ -1,3 +1,4 @@
+#include "game_pokemonmanager/actions.h"
 #include "game_pokemonmanager/pokemonmanager.h"
 #include "game_pokemonmanager/stats.h"
 
@@ -8,15 +9,34 @@ constexpr const char* RowIds[VitaminCount] = {"vitaminRowHp",       "vitaminRowA
                                               "vitaminRowSpAttack", "vitaminRowSpDefense", "vitaminRowSpeed",
                                               "vitaminPpMax",       "vitaminPpUp",         "vitaminLevel"};
 
-class VitaminsPage : public Page {
+class VitaminsPage : public VitaminShelf {
 public:
-    VitaminsPage(PokemonManager& manager, const Widget& view) : Page(manager, view)
+    using VitaminShelf::VitaminShelf;
+
+    void use(const QString& key, int slot) override
+    {
+        for (const Vitamin& vitamin : vitaminItems) {
+            if (key == vitamin.key)
+                m_channel.send("VITAMIN_USE", slot > 0 ? slot : m_cache.selected(), vitamin.itemId);
+        }
+    }
+
+    void route() override
+    {
+        m_channel.on("VITAMIN_APPLIED", [this](const Message&) {
+            m_manager.teamChanged(TeamChange::StatsApplied);
+            redrawSoon();
+        });
+        refusal("VITAMIN_ERROR", "[PokemonManager] Falha ao usar vitamina.");
+    }
+
+    void wire() override
     {
         for (int vitamin = 0; vitamin < VitaminCount; ++vitamin) {
             const Widget row = m_view[RowIds[vitamin]];
             const QString key = vitaminItems[vitamin].key;
             row["picture"].setImage(managerImage("vitamin_" + key));
-            row["useButton"].onClick([this, key] { m_manager.requestVitaminUse(key); });
+            row["useButton"].onClick([this, key] { use(key, 0); });
         }
     }
 
@@ -37,7 +57,7 @@ private:
 
     void drawTotal(const Widget& card)
     {
-        const Color color = !member().exists() ? tone::idle : atLimit() ? tone::gold : tone::mint;
+        const Color color = !member().exists() ? tone::idle : atLimit() ? tone::gold : tone::ready;
         const QString remaining = atLimit() ? "LIMITE ATINGIDO" : format("RESTAM %d", MaxVitamins - total());
         card.set("accent", color);
         write(card["vitaminTotalValue"], format("%d / %d", total(), MaxVitamins), atLimit() ? tone::gold : tone::white);
@@ -74,13 +94,13 @@ private:
         const bool full = used == MaxVitamins;
         const bool usable = carried > 0 && !full && !atLimit();
 
-        paintCard(row, full ? tone::gold : color, full ? tone::goldBorder : usable ? tone::border : tone::faintBorder);
+        paintCard(row, full ? tone::gold : color, full ? tone::goldBorder : usable ? tone::frame : tone::faintLine);
         write(row["name"], summaryStatNames[stat], color);
         write(row["value"], format("%d / %d", used, MaxVitamins),
               full       ? tone::gold
               : used > 0 ? tone::white
-                         : tone::quiet);
-        write(row["contribution"], format("+%d", gain), gain > 0 ? tone::mint : tone::dim);
+                         : tone::muted);
+        write(row["contribution"], format("+%d", gain), gain > 0 ? tone::ready : tone::dim);
         write(row["itemCount"], format("x%d NA BAG", carried), carried > 0 ? tone::pale : tone::dim);
         row["pips"].set("lit", QVariantList(used, color.toQColor())).set("offersNext", usable);
         row["useButton"].setEnabled(usable);
@@ -94,7 +114,7 @@ private:
             write(next, "LIMITE", tone::dim);
         else
             write(next, format("+%d", pmStatVitaminContribution(base, used + 1) - gain),
-                  usable ? tone::gold : tone::quiet);
+                  usable ? tone::gold : tone::muted);
     }
 
     void drawSpecial(const Widget& card, int vitamin)
@@ -108,9 +128,9 @@ private:
                   !usable   ? tone::idle
                   : limited ? tone::sky
                             : tone::gold,
-                  usable ? tone::border : tone::faintBorder);
+                  usable ? tone::frame : tone::faintLine);
         write(card["value"], format(used == 1 ? "%d USADO" : "%d USADOS", used),
-              used > 0 ? Color::rgb(0xf4c95d) : tone::quiet);
+              used > 0 ? Color::rgb(0xf4c95d) : tone::muted);
         write(card["itemCount"], format("x%d", carried), carried > 0 ? tone::pale : tone::dim);
         write(card["rule"],
               blocked   ? "LIMITE ATINGIDO"
@@ -123,9 +143,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Page> makeVitaminsPage(PokemonManager& manager, const Widget& view)
+std::unique_ptr<Page> makeVitaminsPage(PokemonManager& manager)
 {
-    return std::make_unique<VitaminsPage>(manager, view);
+    return std::make_unique<VitaminsPage>(manager);
 }
 
 } // namespace velmo::manager

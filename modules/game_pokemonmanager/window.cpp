@@ -43,6 +43,12 @@ Color partyHealthColor(double share)
 
 } // namespace
 
+void PokemonManager::makePages()
+{
+    for (const MenuEntry& entry : Menu)
+        m_pages[entry.layout] = entry.make(*this);
+}
+
 void PokemonManager::wireWindow(const Widget& window)
 {
     window.set("phone", isPhone());
@@ -65,12 +71,11 @@ void PokemonManager::switchPage(const QString& name)
         button.setOn(button.id() == entry.button);
 
     const Widget view = showOnlyPage(m_window["pages"], entry.layout);
-    auto& page = m_pages[entry.layout];
-    if (!page)
-        page = entry.make(*this, view);
-    m_page = page.get();
+    Page& page = *m_pages.at(entry.layout);
+    if (!page.isDrawn())
+        page.attach(view);
+    m_page = &page;
     m_window["pageArea"].set("contentX", 0).set("contentY", 0);
-    m_cache.armedStone = 0;
     updateUI();
     m_page->enter();
 }
@@ -87,7 +92,7 @@ void PokemonManager::updateUI()
 void PokemonManager::drawHeader()
 {
     const Widget header = m_window["header"];
-    const Profile& profile = m_cache.profile;
+    const Profile& profile = m_cache.profile();
     const auto player = game().localPlayer();
     write(header["playerGold"], amountText(profile.gold));
     write(header["playerRudeRevuv"], amountText(profile.ruderevuv));
@@ -99,7 +104,7 @@ void PokemonManager::drawHeader()
 
 void PokemonManager::updatePartyBar()
 {
-    m_window["partyBar"].fill("PMPartyCard", m_cache.pokemon, [this](const Widget& card, const auto& entry, int index) {
+    m_window["partyBar"].fill("PMPartyCard", m_cache.team(), [this](const Widget& card, const auto& entry, int index) {
         const Pokemon& member = entry.second;
         const QString name = member.title();
         const qint64 hp = std::max<qint64>(0, member.hp);
@@ -113,7 +118,7 @@ void PokemonManager::updatePartyBar()
 
 void PokemonManager::drawTeamCard(const Widget& card, const Pokemon& member, int number)
 {
-    card.setOn(member.index == m_cache.selected).onClick([this, index = member.index] { selectPokemon(index); });
+    card.setOn(member.index == m_cache.selected()).onClick([this, index = member.index] { selectPokemon(index); });
     card.setTooltip(format("%s\nLv.%d  Boost +%d\nHP %d/%d", member.title(), member.level, member.boost, member.hp,
                            member.shownMaxHp()));
     card["icon"].setImage(portraitOf(resources(), member.name));

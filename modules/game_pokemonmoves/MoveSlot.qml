@@ -59,7 +59,7 @@ Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         visible: root.locked
-        color: "#ff8f8f"
+        color: Theme.alarm
         font.pixelSize: 9
     }
 

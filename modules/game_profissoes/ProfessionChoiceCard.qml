@@ -8,7 +8,7 @@ Card {
     height: parent.cardHeight
     Ui.cursor: Qt.PointingHandCursor
 
-    Rectangle { objectName: "cardStrip"; x: 6; width: root.width - 12; height: 3; color: root.enabled ? root.accent : "#3A5170" }
+    Rectangle { objectName: "cardStrip"; x: 6; width: root.width - 12; height: 3; color: root.enabled ? root.accent : Theme.idle }
 
     Well {
         id: box
@@ -17,7 +17,7 @@ Card {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.round(root.width / 5)
         height: width
-        border.color: root.Ui.isOn ? root.accent : "#1C3350"
+        border.color: root.Ui.isOn ? root.accent : Theme.faintLine
 
         Picture { objectName: "cardIcon"; anchors.fill: parent; anchors.margins: 12; opacity: root.enabled ? 1 : 0.33 }
     }
@@ -28,7 +28,7 @@ Card {
         width: root.width - x - Theme.gap
         spacing: root.height > 140 ? Theme.gap : 3
 
-        Heading { objectName: "cardName"; color: root.enabled ? root.accent : "#5F7596" }
+        Heading { objectName: "cardName"; color: root.enabled ? root.accent : Theme.dim }
         Paragraph { objectName: "cardDesc"; width: parent.width; font.pixelSize: Theme.fontSmall }
         Paragraph { objectName: "cardLines"; width: parent.width; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
         Caption { objectName: "cardTag" }

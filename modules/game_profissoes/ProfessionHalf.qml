@@ -29,7 +29,7 @@ Panel {
         y: 10
         width: 44
         height: 44
-        border.color: root.active ? root.accent : "#1C3350"
+        border.color: root.active ? root.accent : Theme.faintLine
 
         Picture { id: icon; objectName: root.ids.icon; x: 7; y: 7; width: 30; height: 30; opacity: root.active ? 1 : 0.27 }
     }
@@ -42,7 +42,7 @@ Panel {
         x: 66
         y: 28
         width: button.x - x
-        color: root.active ? root.accent : root.locked ? "#5F7596" : "#7F94B1"
+        color: root.active ? root.accent : root.locked ? Theme.dim : Theme.muted
     }
 
     Button { id: button; objectName: root.ids.button; x: root.width - width - 10; y: 18; font.pixelSize: Theme.fontSmall }

@@ -7,7 +7,7 @@ Panel {
     property bool enough: false
 
     height: 40
-    border.color: enough ? "#2C5A4A" : "#5A2C2C"
+    border.color: enough ? Theme.readyLine : "#5A2C2C"
 
     AccentStrip { objectName: "materialAccent"; color: count.color }
     ProfessionItem { objectName: "material"; x: 9; y: 4 }
@@ -18,7 +18,7 @@ Panel {
         objectName: "materialCount"
         x: root.width - width - 10
         height: 40
-        color: root.enough ? "#72E6A0" : "#FF9A7A"
+        color: root.enough ? Theme.ready : Theme.warning
         font.weight: Font.Bold
     }
 }

@@ -30,14 +30,14 @@ Card {
         y: 31
         width: 68
         height: 68
-        border.color: root.ready ? "#2C5A4A" : root.enabled ? "#294765" : "#1C3350"
+        border.color: root.ready ? Theme.readyLine : root.enabled ? Theme.frame : Theme.faintLine
 
         ProfessionItem { objectName: "product"; pictureSuffix: "Image"; x: 6; y: 6; width: 56; opacity: root.enabled ? 1 : 0.3 }
-        Badge { objectName: "productLock"; anchors.centerIn: parent; visible: !root.enabled; color: "#8f2b33" }
+        Badge { objectName: "productLock"; anchors.centerIn: parent; visible: !root.enabled; color: Qt.darker(Theme.failure, 1.6) }
     }
 
     Label { objectName: "productAmount"; y: 104; width: root.width; horizontalAlignment: Text.AlignHCenter }
-    Caption { objectName: "productLevel"; x: 10; y: 125; color: root.enabled ? "#FFD24A" : "#FF9A7A" }
+    Caption { objectName: "productLevel"; x: 10; y: 125; color: root.enabled ? Theme.highlight : Theme.warning }
     Caption { objectName: "productExp"; x: root.width - width - 10; y: 125 }
 
     Rectangle {
@@ -46,6 +46,6 @@ Card {
         y: 141
         width: root.width - 20
         height: 3
-        color: root.ready ? "#72E6A0" : root.enabled ? "#FF9A7A" : "#3A2430"
+        color: root.ready ? Theme.ready : root.enabled ? Theme.warning : "#3A2430"
     }
 }

@@ -9,9 +9,9 @@ Panel {
 
     width: 66
     height: 84
-    border.color: running ? "#2C5A4A" : Theme.faintLine
+    border.color: running ? Theme.readyLine : Theme.faintLine
 
-    ProfessionQueueLine { objectName: "queuePosition"; y: 4; color: root.running ? "#72E6A0" : "#FFD24A"; font.weight: Font.Bold }
+    ProfessionQueueLine { objectName: "queuePosition"; y: 4; color: root.running ? Theme.ready : Theme.highlight; font.weight: Font.Bold }
     ProfessionItem { objectName: "queue"; x: Math.round((root.width - width) / 2); y: 18 }
     ProfessionQueueLine { objectName: "queueName"; y: 52 }
     ProfessionQueueLine { objectName: "queueState"; y: 66; color: Theme.quiet; text: root.running ? root.timeLeft : "Aguardando" }

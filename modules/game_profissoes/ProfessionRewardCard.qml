@@ -6,7 +6,7 @@ Panel {
     height: 44
 
     ProfessionItem { objectName: "reward"; x: 8; y: 6 }
-    Caption { objectName: "rewardPosition"; x: 48; y: 7; color: "#72E6A0"; text: "PRONTO" }
+    Caption { objectName: "rewardPosition"; x: 48; y: 7; color: Theme.ready; text: "PRONTO" }
 
     Row {
         x: 48

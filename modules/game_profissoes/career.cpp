@@ -22,7 +22,7 @@ const std::array<ProfessionInfo, 4>& ProfessionInfo::all()
 ProfessionInfo ProfessionInfo::of(const QString& key)
 {
     const auto found = std::ranges::find(all(), key, &ProfessionInfo::key);
-    return found == all().end() ? ProfessionInfo{key, key.toUpper(), COLOR_NEUTRAL, {}, {}, {}} : *found;
+    return found == all().end() ? ProfessionInfo{key, key.toUpper(), palette::muted, {}, {}, {}} : *found;
 }
 
 void Career::readState(const Record& record)

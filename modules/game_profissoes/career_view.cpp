@@ -9,7 +9,7 @@ namespace {
 void fillProfessionSlot(const Widget& half, const ProfessionSlot& slot, qint64 maxLevel, bool locked)
 {
     const ProfessionInfo info = ProfessionInfo::of(slot.key);
-    half.set("active", slot.isHeld()).set("accent", slot.isHeld() ? info.color : NeutralAccent);
+    half.set("active", slot.isHeld()).set("accent", slot.isHeld() ? info.color : palette::idle);
     half.setImage(imagePath(info.isKnown() ? info.icon : "vacant.png")).set("locked", locked);
     if (!slot.isHeld()) {
         half.set("name", locked ? "BLOQUEADA" : "SEM PROFISSAO").set("level", "").set("exp", "").setRatio(0);
@@ -41,11 +41,12 @@ void drawChoiceCard(const Widget& card, const ProfessionInfo& info, const Career
 
     const Widget tag = card["cardTag"];
     if (current)
-        tag.setText(choice.secondary ? "SUA SECUNDARIA ATUAL" : "SUA PROFISSAO ATUAL").setColor(Gold);
+        tag.setText(choice.secondary ? "SUA SECUNDARIA ATUAL" : "SUA PROFISSAO ATUAL").setColor(palette::highlight);
     else if (other)
-        tag.setText(choice.secondary ? "JA E SUA PRINCIPAL" : "JA E SUA SECUNDARIA").setColor(COLOR_NEUTRAL);
+        tag.setText(choice.secondary ? "JA E SUA PRINCIPAL" : "JA E SUA SECUNDARIA").setColor(palette::muted);
     else
-        tag.setText(selected ? "SELECIONADA" : "CLIQUE PARA SELECIONAR").setColor(selected ? COLOR_OK : Dim);
+        tag.setText(selected ? "SELECIONADA" : "CLIQUE PARA SELECIONAR")
+            .setColor(selected ? palette::ready : palette::dim);
 }
 
 void drawChangeTerms(const Widget& panel, const Career& career, const Choice& choice)
@@ -58,7 +59,7 @@ void drawChangeTerms(const Widget& panel, const Career& career, const Choice& ch
         format("A troca custa %s Ruderevuv e zera o nivel e a EXP desta vaga. Voce tem %s.", price, balance));
     panel["chooserCost"]
         .setText(format("CUSTO: %s RUDEREVUV  -  SALDO: %s", price, balance))
-        .setColor(canPay ? Gold : COLOR_FAIL);
+        .setColor(canPay ? palette::highlight : palette::warning);
     panel["chooserConfirm"].setText(format("TROCAR (%s)", price)).setEnabled(canPay && !choice.selected.isEmpty());
 }
 
@@ -69,7 +70,7 @@ void drawFirstTerms(const Widget& panel, const Choice& choice)
         choice.secondary
             ? "Sua vaga secundaria foi liberada. A primeira escolha e gratuita."
             : "Cada profissao tem receitas proprias. A primeira escolha e gratuita; trocar depois custa Ruderevuv.");
-    panel["chooserCost"].setText("GRATUITO").setColor(COLOR_OK);
+    panel["chooserCost"].setText("GRATUITO").setColor(palette::ready);
     panel["chooserConfirm"].setText("CONFIRMAR").setEnabled(!choice.selected.isEmpty());
 }
 
@@ -105,7 +106,7 @@ void refreshChooser(const Widget& panel, const Career& career, const Choice& cho
     panel["chooserSelection"]
         .setText(picked.isKnown() ? verb + picked.name : QString("SELECIONE UMA PROFISSAO"))
         .setColor(picked.color);
-    panel["chooserFooterAccent"].setColor(picked.isKnown() ? picked.color : NeutralAccent);
+    panel["chooserFooterAccent"].setColor(picked.isKnown() ? picked.color : palette::idle);
     panel["chooserCancel"].setVisible(career.primary.isHeld());
 }
 

@@ -35,7 +35,7 @@ void refreshCategories(const Widget& window, const Catalogue& catalogue, const P
         const ProfessionInfo owner = ProfessionInfo::of(category.profession);
         button.setId(category.id).setChecked(category.id == current).setImage(imagePath(categoryIcon(category.id)));
         button.setText(category.name.toUpper() + (count > 0 ? format(" (%d)", count) : QString(" - EM BREVE")));
-        button.set("owner", owner.isKnown() ? owner.color : NeutralAccent);
+        button.set("owner", owner.isKnown() ? owner.color : palette::idle);
         button.onClick([onPick, id = category.id] { onPick(id); });
     });
 }

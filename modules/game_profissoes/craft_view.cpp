@@ -51,7 +51,9 @@ void updateCraftMaterials(const Widget& window, const ProfessionRecipe& recipe, 
                                        line["materialCount"].setText(format("%d / %d", material.have, material.count));
                                    });
     const bool canCraft = recipe.isReady(career) && !workshop.isFull();
-    window["materialStatus"].setText(statusText(recipe, career, workshop)).setColor(canCraft ? COLOR_OK : COLOR_FAIL);
+    window["materialStatus"]
+        .setText(statusText(recipe, career, workshop))
+        .setColor(canCraft ? palette::ready : palette::warning);
     window["craftButton"].setText(workshop.crafting ? "ADICIONAR A FILA" : "FABRICAR").setEnabled(canCraft);
 }
 
@@ -67,7 +69,7 @@ void updateQueueWidgets(const Widget& window, const Workshop& workshop, const Ca
     window["queueEmpty"].setVisible(jobs.empty());
     window["queueCount"]
         .setText(format("%d / %d", workshop.jobs(), QUEUE_MAX))
-        .setColor(workshop.isFull() ? COLOR_FAIL : Counter);
+        .setColor(workshop.isFull() ? palette::warning : Counter);
     window["queueList"].setRows(std::move(jobs), [](const Widget& card, const Job& job, int index) {
         card.set("running", job.running);
         showProduct(card["queue"], job.product);
@@ -80,16 +82,16 @@ void updateCraftProgress(const Widget& window, const Workshop& workshop, Millis 
 {
     const auto& craft = workshop.crafting;
     if (!craft) {
-        window["currentCraftName"].setText("NENHUMA FABRICACAO EM ANDAMENTO").setColor(COLOR_NEUTRAL);
+        window["currentCraftName"].setText("NENHUMA FABRICACAO EM ANDAMENTO").setColor(palette::muted);
         window["currentCraftTime"].setText("--:--");
         window["currentCraftPercent"].setText({});
         window["currentCraftFill"].setRatio(0).set("fillColor", Progress);
-        window["currentCraftAccent"].setColor(NeutralAccent);
+        window["currentCraftAccent"].setColor(palette::idle);
         return;
     }
     const QString left = minutesText(craft->left(now) / 1s);
     const int percent = craft->percent(now);
-    const Color color = percent == 100 ? COLOR_OK : Progress;
+    const Color color = percent == 100 ? palette::ready : Progress;
     window.set("timeLeft", left);
     window["currentCraftName"].setText(craft->name.toUpper()).setColor(palette::white);
     window["currentCraftTime"].setText("RESTANTE: " + left);

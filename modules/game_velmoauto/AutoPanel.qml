@@ -49,7 +49,7 @@ SwitchFloater {
             y: 18
             width: parent.width - x - 3
             height: 14
-            color: root.warning ? "#ff9a7a" : root.Ui.isOn ? "#c9d6e6" : Theme.hint
+            color: root.warning ? Theme.warning : root.Ui.isOn ? "#c9d6e6" : Theme.hint
             font.pixelSize: Theme.fontTiny
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 7

@@ -40,6 +40,6 @@ ItemSlot {
         x: root.width - width - 2
         y: root.height - height - 1
         text: !root.itemId || root.carried < 0 ? "" : root.carried > 999 ? "999+" : root.carried
-        color: root.carried > 0 ? Theme.text : "#ff6b6b"
+        color: root.carried > 0 ? Theme.text : Theme.alarm
     }
 }

@@ -65,6 +65,6 @@ Panel {
         font.bold: true
     }
 
-    Gauge { name: "vida"; y: 20; fillColor: "#2e9b55" }
-    Gauge { name: "xp"; y: 35; fillColor: "#2f6fb8" }
+    Gauge { name: "vida"; y: 20; fillColor: Qt.darker(Theme.success, 1.35) }
+    Gauge { name: "xp"; y: 35; fillColor: Qt.darker(Theme.accent, 1.4) }
 }

@@ -1,5 +1,6 @@
 #include "game_velmomobile/chat_box.h"
 
+#include "engine/ui/palette.h"
 #include "game_console/console.h"
 
 namespace velmo::mobile {
@@ -54,7 +55,7 @@ void ChatBox::restyle()
     span(m_console["consoleTabBar"].setHeight(30), 4, 101);
     const Widget edit = m_console["consoleTextEdit"];
     span(edit.setHeight(34).setMargin(Edge::Bottom, 5), 50, 101);
-    edit.setColor(Color("#ffffff")).set("placeholderText", "Toque aqui para digitar...");
+    edit.setColor(palette::white).set("placeholderText", "Toque aqui para digitar...");
 }
 
 void ChatBox::wireButtons()

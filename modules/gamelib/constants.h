@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/color.h"
+#include "engine/ui/palette.h"
 
 #include <array>
 
@@ -74,7 +74,7 @@ inline constexpr Color red = Color::rgb(0xf55e5e);
 inline constexpr Color orange = Color::rgb(0xff9a3c);
 inline constexpr Color blue = Color::rgb(0x9f9dfd);
 inline constexpr Color green = Color::rgb(0x5fe65f);
-inline constexpr Color white = Color::rgb(0xffffff);
+inline constexpr Color white = palette::white;
 inline constexpr Color lightblue = Color::rgb(0x6fe3f7);
 inline constexpr Color yellow = Color::rgb(0xffe14d);
 inline constexpr Color purple = Color::rgb(0xc46be0);

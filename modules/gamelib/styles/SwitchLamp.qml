@@ -8,5 +8,5 @@ Rectangle {
     width: 6
     height: 6
     radius: 3
-    color: lit ? "#4fe07a" : "#3a5170"
+    color: lit ? "#4fe07a" : Theme.idle
 }
