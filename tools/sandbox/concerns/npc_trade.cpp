@@ -1,5 +1,6 @@
 #include "engine/world/protocol/npc_trade.h"
 #include "engine/core/format.h"
+#include "engine/core/text.h"
 #include "tools/sandbox/concerns/items.h"
 
 namespace velmo::sandbox {
@@ -40,7 +41,7 @@ private:
         m_offers.clear();
         for (size_t at = 0; at < step.args.size(); at += 4) {
             const WorldItemPtr item = m_world.catalog().item(step.text(at));
-            m_offers.push_back({quint16(item->id), item->name, quint32(step.integer(at + 1)),
+            m_offers.push_back({quint16(item->id), titleCased(item->name), quint32(step.integer(at + 1)),
                                 quint32(step.integer(at + 2)), quint32(step.integer(at + 3))});
         }
         m_world.send(server::NpcTradeOpen{m_offers});
@@ -116,7 +117,9 @@ private:
     /// The weight in hundredths of an ounce; what is below a whole ounce is kept for the next change.
     void carry(qint64 weight)
     {
-        const qint64 free = qint64(m_world.stats.freeCapacity) * 100 + m_spareWeight - weight;
+        // What the player carried before the shop opened has no weight here, so a sale frees at most all there is.
+        const qint64 free = std::min(qint64(m_world.stats.freeCapacity) * 100 + m_spareWeight - weight,
+                                     qint64(m_world.stats.totalCapacity) * 100);
         m_world.stats.freeCapacity = qint32(free / 100);
         m_spareWeight = free % 100;
         m_world.sendStats();
@@ -130,7 +133,8 @@ private:
         if (!sold || sold->buyPrice == 0)
             return m_world.tell(MessageMode::Failure, "Isso nao esta a venda.");
         const int amount = std::clamp(int(request.amount), 1, LargestAmount);
-        const bool stackable = m_world.catalog().item(sold->name)->has(ThingAttr::Stackable);
+        const WorldItemPtr piece = m_world.catalog().item(QString::number(sold->itemId));
+        const bool stackable = piece->has(ThingAttr::Stackable);
         const int backpacks = !request.withBackpacks ? 0 : stackable ? 1 : (amount + BackpackSlots - 1) / BackpackSlots;
         const qint64 price = qint64(sold->buyPrice) * amount + qint64(BackpackFee) * backpacks;
         const qint64 weight = qint64(sold->weight) * amount;
@@ -141,7 +145,7 @@ private:
         if (!m_items.inSlot(InventorySlotBack))
             return m_world.tell(MessageMode::Failure, "Voce precisa de uma mochila.");
         take(idOf(Money), int(price), true);
-        const QString order = format("%s:%d", sold->name, amount);
+        const QString order = format("%d:%d", sold->itemId, amount);
         if (backpacks == 0) {
             give(order);
         } else {
