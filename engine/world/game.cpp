@@ -9,6 +9,7 @@
 #include "engine/world/map.h"
 #include "engine/world/market.h"
 #include "engine/world/minimap.h"
+#include "engine/world/npc_trade.h"
 #include "engine/world/party.h"
 #include "engine/world/pinger.h"
 #include "engine/world/protocol/login.h"
@@ -18,6 +19,7 @@
 #include "engine/world/session.h"
 #include "engine/world/skills.h"
 #include "engine/world/targets.h"
+#include "engine/world/trade.h"
 #include "engine/world/violations.h"
 #include "engine/world/vips.h"
 #include "engine/world/walker.h"
@@ -71,6 +73,8 @@ struct Game::Parts {
     Quests quests{session};
     Dialogs dialogs{session};
     Market market{session};
+    NpcTrade npcTrade{session};
+    Trade trade{session};
 
     std::map<std::type_index, std::shared_ptr<void>> kept;
     /// After the game's end, when the modules' handlers have run.
@@ -154,6 +158,16 @@ Dialogs& Game::dialogs()
 Market& Game::market()
 {
     return m_parts->market;
+}
+
+NpcTrade& Game::npcTrade()
+{
+    return m_parts->npcTrade;
+}
+
+Trade& Game::trade()
+{
+    return m_parts->trade;
 }
 
 Features& Game::features()

@@ -16,10 +16,12 @@ class Features;
 class Map;
 class Market;
 class Minimap;
+class NpcTrade;
 class Party;
 class Quests;
 class Session;
 class Skills;
+class Trade;
 class Violations;
 class Vips;
 class Walker;
@@ -72,6 +74,10 @@ public:
     Dialogs& dialogs();
     /// The item market's offers, depot and trades.
     Market& market();
+    /// Buying from and selling to an NPC.
+    NpcTrade& npcTrade();
+    /// The item trade between two players.
+    Trade& trade();
     /// The client and protocol versions, the feature switches and the public key.
     Features& features();
     /// The connection, for the code that speaks the protocol.

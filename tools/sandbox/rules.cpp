@@ -1,6 +1,7 @@
 #include "tools/sandbox/rules.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 #include <QRegularExpression>
 
@@ -32,6 +33,11 @@ Rules::Rules(Scheduler& scheduler, Variables& variables) : m_variables(variables
     step("permille NAME NUMBER", [this](const Step& step) {
         const qint64 value = toNumber(m_variables.value(step.text(0), "0"));
         m_variables[step.text(0)] = QString::number(qint64(static_cast<__int128>(value) * step.number(1) / 1000));
+    });
+    step("multiply NAME NUMBER", [this](const Step& step) {
+        const qint64 product =
+            floorToNumber(double(toNumber(m_variables.value(step.text(0), "0"))) * double(step.number(1)));
+        m_variables[step.text(0)] = QString::number(product);
     });
     step("set-time NAME SECONDS", [this, &scheduler](const Step& step) {
         m_variables[step.text(0)] = QString::number(scheduler.unixTime() + step.number(1));
@@ -155,7 +161,8 @@ std::optional<QStringList> Rules::match(const Rule& rule, const QString& trigger
     }
     for (const Step& written : rule.conditions) {
         const Step condition = expanded(written, matches);
-        const auto found = matchPattern(condition.text(1), m_variables.value(condition.text(0)));
+        // A variable that was never set is empty, which a star matches.
+        const auto found = matchPattern(condition.text(1), m_variables.value(condition.text(0), QStringLiteral("")));
         if (!found)
             return std::nullopt;
         matches += *found;

@@ -67,10 +67,6 @@ void setUp(World& world)
     world.on<client::Rotate>([&world](const client::Rotate& request) {
         world.tell(MessageMode::Status, format("Voce girou %s.", nameOf(world, request.thing)));
     });
-    world.on<client::RequestTrade>([&world](const client::RequestTrade& request) {
-        if (const Actor* partner = world.findActor(request.partnerId))
-            world.tell(MessageMode::Failure, format("%s nao quer negociar agora.", partner->name));
-    });
 
     world.rules().trigger("look NAME");
     world.rules().trigger("use NAME");

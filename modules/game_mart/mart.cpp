@@ -1,0 +1,340 @@
+#include "game_mart/mart.h"
+
+#include "engine/ui/creature_widget.h"
+#include "engine/ui/item_widget.h"
+#include "gamelib/formatting.h"
+
+VELMO_MODULE(game_mart, velmo::mart::Mart)
+
+namespace velmo::mart {
+namespace {
+
+constexpr int OPCODE = 98;
+/// The list is laid out anew after a redraw, so the place it was scrolled to is set again a little later.
+constexpr Millis ScrollDelay = 30ms;
+constexpr int GoodIvPercent = 80;
+
+/// Whether an entry's name holds the search text, as plain text.
+bool matches(const QString& name, const QString& filter)
+{
+    return filter.isEmpty() || name.toLower().contains(filter);
+}
+
+/// Positions in a list that pass a test.
+template<typename Entry, typename Test>
+std::vector<int> chosen(const std::vector<Entry>& entries, Test test)
+{
+    std::vector<int> positions;
+    for (int at = 0; at < std::ssize(entries); ++at) {
+        if (test(entries[at]))
+            positions.push_back(at);
+    }
+    return positions;
+}
+
+void showItem(const Widget& card, int clientId)
+{
+    ItemWidget(card["item"]).setItemId(std::max(0, clientId)).show();
+    card["creature"].hide();
+    card["genderIcon"].hide();
+}
+
+} // namespace
+
+void Mart::init()
+{
+    m_channel = scope().channel(OPCODE, MultiPart);
+    m_channel.on("MART", [this](const Message& message) {
+        if (const std::optional<Shop> shop = Shop::read(message))
+            receive(*shop);
+    });
+    m_channel.on("CLOSE", [this](const Message& message) {
+        if (message.text() == u"CLOSE")
+            hide(true);
+    });
+    m_window = scope().window("mart", [this](const Widget& window) { wire(window); });
+    scope().onGameEnd([this] { hide(true); });
+}
+
+void Mart::wire(const Widget& window)
+{
+    window.onClose([this] { hide(); });
+    window["closeMartButton"].onClick([this] { hide(); });
+    window["tabFree"].onClick([this] { chooseTab("FREE"); });
+    window["tabVip"].onClick([this] { chooseTab("VIP"); });
+    window["tabSell"].onClick([this] { chooseTab("SELL"); });
+    window["searchEdit"].onEdit([this](const QString&) { redraw(); });
+    window["bagButton"].onClick([this] {
+        m_inBackpack = !m_inBackpack;
+        redraw();
+    });
+    window["ownedButton"].onClick([this] {
+        m_onlyOwned = !m_onlyOwned;
+        redraw();
+    });
+    window["sellAllButton"].onClick([this] { sellAll(); });
+}
+
+void Mart::open()
+{
+    if (game().isOnline())
+        m_channel.send("OPEN");
+}
+
+void Mart::hide(bool fromServer)
+{
+    if (!m_window.isVisible())
+        return;
+    m_window.hide();
+    if (!fromServer)
+        m_channel.send("CLOSE");
+}
+
+void Mart::receive(const Shop& shop)
+{
+    const bool otherMerchant = !m_received || shop.merchant != m_shop.merchant;
+    const bool otherMode = shop.pokemonMode != m_shop.pokemonMode;
+    if (otherMerchant)
+        m_tab = "FREE";
+    m_shop = shop;
+    m_received = true;
+    // An armed sale of everything belongs to the shop that it was armed in.
+    if (otherMerchant || otherMode)
+        m_sellAll.disarm();
+    m_pokemonSale.disarm();
+
+    const Widget list = m_window["list"];
+    const qreal scroll = m_window.isVisible() ? list.get("contentY").toReal() : 0;
+    redraw();
+    m_window.show();
+    m_scrollBack.cancel();
+    if (scroll > 0)
+        m_scrollBack = scope().after(ScrollDelay, [list, scroll] { list.set("contentY", scroll); });
+}
+
+void Mart::chooseTab(const QString& tab)
+{
+    m_tab = tab;
+    redraw();
+}
+
+void Mart::redraw()
+{
+    drawHeader();
+    drawTabs();
+    drawControls();
+    const QString filter = m_window["searchEdit"].text().toLower();
+    const int cards = m_shop.pokemonMode ? drawPokemon(filter)
+                      : m_tab == u"SELL" ? drawSelling(filter)
+                                         : drawBuying(filter);
+    drawHint(cards);
+}
+
+void Mart::drawHeader()
+{
+    m_window["titleLabel"].setText(m_shop.title + (m_shop.source == u"notebook" ? " (notebook)" : ""));
+    m_window["balanceLabel"].setText(m_shop.balanceText());
+    const Widget vip = m_window["vipLabel"].setVisible(m_shop.vipTab);
+    vip.setText(m_shop.vip ? format("VIP  -%d%%", m_shop.discount) : QString("Sem VIP"));
+    vip.setColor(m_shop.vip ? palette::success : palette::hint);
+}
+
+void Mart::drawTabs()
+{
+    const bool items = !m_shop.pokemonMode;
+    if (!items)
+        m_tab = "POKE";
+    else if (m_tab == u"POKE" || (m_tab == u"VIP" && !m_shop.vipTab) || (m_tab == u"SELL" && m_shop.selling.empty()))
+        m_tab = "FREE";
+    m_window["tabFree"].setVisible(items).setOn(m_tab == u"FREE");
+    m_window["tabVip"].setVisible(items && m_shop.vipTab).setOn(m_tab == u"VIP");
+    m_window["tabSell"]
+        .setVisible(!items || !m_shop.selling.empty())
+        .setText(items ? "Vender" : "Meus pokemons")
+        .setOn(m_tab == u"SELL" || m_tab == u"POKE");
+}
+
+void Mart::drawControls()
+{
+    const bool buying = m_tab == u"FREE" || m_tab == u"VIP";
+    m_window["ownedButton"].setVisible(m_tab == u"SELL").setText(m_onlyOwned ? "Mostrar todos" : "So o que tenho");
+
+    const bool bag = buying && m_shop.currency == Currency::Gold;
+    const Widget bagButton = m_window["bagButton"].setVisible(bag);
+    bagButton.setText(QString(m_inBackpack ? "[X] " : "[  ] ") + "Receber dentro de backpack"
+                      + (m_shop.backpackFee > 0 ? format(" (+%s)", amountText(m_shop.backpackFee)) : ""));
+    bagButton.setColor(m_inBackpack ? palette::success : palette::text);
+    ItemWidget(m_window["bagIcon"]).setItemId(std::max(0, m_shop.backpackClientId)).setVisible(bag);
+
+    const Widget sellAll = m_window["sellAllButton"].setVisible(m_tab == u"SELL" || m_shop.pokemonMode);
+    if (m_shop.pokemonMode) {
+        const auto [count, total] = m_shop.sellAllPokemon();
+        sellAll.setText(format("Vender todos (%d - %s gp)", count, amountText(total))).setEnabled(count > 0);
+    } else {
+        const qint64 total = m_shop.sellTotal();
+        sellAll.setText(format("Vender tudo (%s%s)", amountText(total), m_shop.suffix())).setEnabled(total > 0);
+    }
+    if (m_sellAll.isArmed())
+        sellAll.setText("Clique de novo");
+}
+
+int Mart::drawBuying(const QString& filter)
+{
+    const bool vipTab = m_tab == u"VIP";
+    const std::vector<int> shown =
+        chosen(m_shop.buying, [&](const BuyEntry& entry) { return matches(entry.name, filter); });
+    m_window["list"].setRows(shown, [this, vipTab](const Widget& card, int position) {
+        const BuyEntry& entry = m_shop.buying[position];
+        const QString suffix = m_shop.suffix();
+        const qint64 unit = vipTab ? entry.vipPrice : entry.price;
+        card.set("owned", false).set("armed", false).set("locked", false).setTooltip({});
+        showItem(card, entry.clientId);
+        card["name"].setText(entry.name).setTooltip(entry.name);
+        card["price"].setText(amountText(unit) + suffix).setColor(vipTab ? palette::success : palette::gold);
+        card["lockToggle"].hide();
+
+        QString sub;
+        if (vipTab)
+            sub = "Normal: " + amountText(entry.price) + suffix;
+        else if (entry.random)
+            sub = "Item aleatorio";
+        else if (m_shop.vipTab && entry.vipPrice < entry.price)
+            sub = "VIP: " + amountText(entry.vipPrice) + suffix;
+        Color subColor = palette::quiet;
+        if (!entry.requirement.isEmpty()) {
+            sub = (entry.requirementMet ? "Requer " : "Falta: ") + entry.requirement;
+            subColor = entry.requirementMet ? palette::quiet : palette::failure;
+        }
+        card["sub"].setText(sub).setColor(subColor);
+
+        const Widget button = card["actionButton"];
+        const Widget quantity = card["qty"].show().setText("1");
+        const auto total = [quantity, unit, suffix] {
+            const qint64 count = typedCount(quantity.text());
+            return count > 0 ? "Total: " + amountText(times(count, unit)) + suffix : QString();
+        };
+        button.setTooltip(total());
+        quantity.onEdit([button, total](const QString&) { button.setTooltip(total()); });
+
+        const bool vipOnly = vipTab && !m_shop.vip;
+        button.setText(!entry.requirementMet ? "Bloqueado" : vipOnly ? "So VIP" : "Comprar");
+        button.setEnabled(entry.requirementMet && !vipOnly);
+        button.onClick([this, quantity, itemId = entry.itemId] {
+            if (const qint64 count = typedCount(quantity.text()); count > 0)
+                m_channel.send("BUY", itemId, count, m_tab, m_inBackpack ? 1 : 0);
+        });
+    });
+    return int(shown.size());
+}
+
+int Mart::drawSelling(const QString& filter)
+{
+    const std::vector<int> shown = chosen(m_shop.selling, [&](const SellEntry& entry) {
+        return matches(entry.name, filter) && (!m_onlyOwned || entry.owned > 0);
+    });
+    m_window["list"].setRows(shown, [this](const Widget& card, int position) {
+        const SellEntry& entry = m_shop.selling[position];
+        card.set("owned", entry.owned > 0).set("armed", false).set("locked", false).setTooltip({});
+        showItem(card, entry.clientId);
+        card["name"].setText(entry.name).setTooltip(entry.name);
+        card["price"].setText(amountText(entry.price) + m_shop.suffix() + " cada").setColor(palette::gold);
+        card["sub"]
+            .setText("Voce tem: " + amountText(entry.owned))
+            .setColor(entry.owned > 0 ? palette::success : palette::quiet);
+        card["lockToggle"].hide();
+        const Widget quantity = card["qty"].show().setText(QString::number(std::max<qint64>(entry.owned, 1)));
+        const Widget button = card["actionButton"].setText("Vender").setEnabled(entry.owned > 0).setTooltip({});
+        button.onClick([this, quantity, itemId = entry.itemId, owned = entry.owned] {
+            if (const qint64 count = std::min(typedCount(quantity.text()), owned); count > 0)
+                m_channel.send("SELL", itemId, count);
+        });
+    });
+    return int(shown.size());
+}
+
+int Mart::drawPokemon(const QString& filter)
+{
+    const std::vector<int> shown =
+        chosen(m_shop.pokemon, [&](const MartPokemon& pokemon) { return matches(pokemon.name, filter); });
+    m_window["list"].setRows(shown, [this](const Widget& card, int index) {
+        const MartPokemon& pokemon = m_shop.pokemon[index];
+        const QString position = QString::number(index + 1);
+        const bool armed = m_pokemonSale.isArmed(position);
+        card.set("owned", false).set("armed", armed).set("locked", pokemon.padlock).setTooltip(pokemon.tooltip());
+        if (pokemon.lookType > 0) {
+            CreatureWidget(card["creature"]).setOutfit({.type = quint16(std::min(pokemon.lookType, 0xFFFF))}).show();
+            card["item"].hide();
+        } else {
+            ItemWidget(card["item"]).setItemId(std::max(0, pokemon.clientId)).show();
+            card["creature"].hide();
+        }
+        showGender(card["genderIcon"], pokemon.genes.gender, OtherGender::Nothing);
+        card["name"].setText(pokemon.name).setTooltip({});
+        card["qty"].hide();
+        card["price"].setText(amountText(pokemon.price) + " gp").setColor(palette::gold);
+
+        const Widget sub = card["sub"];
+        const Widget button = card["actionButton"].setTooltip({});
+        if (!pokemon.isSellable()) {
+            sub.setText(pokemon.padlock ? "Com cadeado" : pokemon.block);
+            sub.setColor(pokemon.padlock ? palette::gold : palette::failure);
+            button.setText("Vender").setEnabled(false);
+        } else {
+            const PokemonGenes& genes = pokemon.genes;
+            sub.setText(format("Nv %d", pokemon.levelNumber) + (genes.boost > 0 ? format(" +%d", genes.boost) : "")
+                        + (genes.isRated() ? format("  IV %d%%", genes.ivPct) : ""));
+            sub.setColor(genes.ivPct >= GoodIvPercent ? palette::success : palette::quiet);
+            button.setText(armed ? "Confirmar venda?" : "Vender").setEnabled(true);
+        }
+        button.onClick([this, position, name = pokemon.name, level = pokemon.level] {
+            if (m_pokemonSale.confirms(position))
+                m_channel.send("SELLPOKE", position, name, level);
+        });
+
+        const Widget lock = card["lockToggle"].show().setOn(pokemon.padlock);
+        lock.setTooltip(pokemon.padlock ? "Destrancar (volta a poder vender)"
+                                        : "Cadeado: nao vende, nao libera no PC e nao entra na Forja");
+        lock.onClick([this, position] {
+            m_pokemonSale.disarm();
+            m_channel.send("PKLOCKM", position);
+        });
+    });
+    return int(shown.size());
+}
+
+void Mart::drawHint(int cards)
+{
+    const QString discount = QString::number(m_shop.discount);
+    QString hint;
+    if (m_shop.pokemonMode) {
+        hint = m_shop.pokemon.empty() ? "Voce nao tem pokemons na equipe para vender."
+               : cards == 0           ? "Nada encontrado."
+                            : "Passe o mouse para ver IVs, natureza e Tera. O botao do cadeado protege o pokemon "
+                              "(equipe ou PC) da venda.";
+    } else if (cards == 0) {
+        hint = m_tab == u"SELL" && m_onlyOwned ? format("Voce nao tem nada que o %s compra.", m_shop.merchant)
+                                               : QString("Nada encontrado.");
+    } else if (m_tab == u"SELL") {
+        hint = m_shop.currency == Currency::Gold ? "O valor da venda vai para o gp do seu VivoRuzo."
+                                                 : "O valor da venda vira tokens.";
+    } else if (m_tab == u"VIP") {
+        hint = m_shop.vip ? format("Precos VIP: %s%% de desconto.", discount)
+                          : format("So para VIP (premium): %s%% mais barato.", discount);
+    } else if (m_shop.currency == Currency::Points) {
+        hint = format("Precos em %s.", m_shop.pointsLabel.isEmpty() ? QString("pontos") : m_shop.pointsLabel);
+    } else if (m_shop.currency == Currency::Tokens) {
+        hint = "Precos em tokens. Itens \"surpresa\" saem aleatorios.";
+    } else {
+        hint = m_shop.vip ? format("Voce e VIP: na aba VIP tudo sai %s%% mais barato.", discount)
+                          : QString("Precos normais, pagos com o gp do VivoRuzo.");
+    }
+    m_window["hintLabel"].setText(hint);
+}
+
+void Mart::sellAll()
+{
+    if (m_sellAll.confirms())
+        m_shop.pokemonMode ? m_channel.send("SELLALLPOKE") : m_channel.send("SELL", 0, 0);
+}
+
+} // namespace velmo::mart

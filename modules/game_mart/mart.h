@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game_mart/shop.h"
+#include "gamelib/module.h"
+#include "gamelib/two_click.h"
+
+namespace velmo::mart {
+
+/// The merchants' shop: the server sends each shop whole and performs every purchase and sale; this window shows the
+/// last shop and sends the player's requests.
+class Mart : public Module {
+    Q_OBJECT
+
+public:
+    using Module::Module;
+
+    void init() override;
+
+    /// Asks the server for the shop; the window opens when it answers.
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void show() { open(); }
+    Q_INVOKABLE void hide(bool fromServer = false);
+
+private:
+    void wire(const Widget& window);
+    void receive(const Shop& shop);
+    void chooseTab(const QString& tab);
+
+    void redraw();
+    void drawHeader();
+    void drawTabs();
+    void drawControls();
+    /// Each gives the number of cards.
+    int drawBuying(const QString& filter);
+    int drawSelling(const QString& filter);
+    int drawPokemon(const QString& filter);
+    void drawHint(int cards);
+
+    void sellAll();
+
+    Channel m_channel;
+    FeatureWindow m_window;
+    Shop m_shop;
+    bool m_received = false;
+    QString m_tab = "FREE";
+    bool m_onlyOwned = true;
+    bool m_inBackpack = false;
+    TwoClick m_pokemonSale{*this, 4s, [this] { redraw(); }};
+    TwoClick m_sellAll{*this, 3s, [this] { redraw(); }};
+    Timer m_scrollBack;
+};
+
+} // namespace velmo::mart
