@@ -18,9 +18,6 @@ MainWindow {
     image: "/images/ui/question"
     implicitWidth: Math.min(maximumWidth, Math.max(minimumWidth, Math.max(buttonsWidth, Math.ceil(unwrapped.implicitWidth)) + 2 * padding))
 
-    // A wrapping text reports the width of all its lines laid end to end.
-    Paragraph { id: unwrapped; visible: false; wrapMode: Text.NoWrap; text: message.text }
-
     Column {
         width: parent.width
         spacing: Theme.padding
@@ -29,7 +26,9 @@ MainWindow {
 
         Well {
             width: parent.width
-            height: Math.min(maximumChoices, Math.max(minimumChoices, list.count)) * 26 + 2 * Theme.small
+            readonly property int rows: Math.min(maximumChoices, Math.max(minimumChoices, list.count))
+
+            height: rows * (26 + list.spacing) - list.spacing + 2 * Theme.small
             visible: list.count > 0
 
             List {
@@ -51,4 +50,8 @@ MainWindow {
             spacing: Theme.gap
         }
     }
+
+    // A wrapping text reports the width of all its lines laid end to end. It comes after the column, whose
+    // height the window takes as its own.
+    Paragraph { id: unwrapped; visible: false; wrapMode: Text.NoWrap; text: message.text }
 }

@@ -73,8 +73,18 @@ void expectApart(Stage& stage, const Step& step)
     }
 }
 
+void expectInside(Stage& stage, const Step& step)
+{
+    const QRect outer = visible(stage.ui(), step.text(0)).rect();
+    for (size_t inner = 1; step.has(inner); ++inner) {
+        if (!outer.contains(visible(stage.ui(), step.text(inner)).rect()))
+            fail("'%s' reaches out of '%s'", step.text(inner), step.text(0));
+    }
+}
+
 const StepGroup steps{
     {"apart", expectApart},
+    {"inside", expectInside},
     {"shows", shows},
     {"hides", hides},
     {"screenshot", screenshot},

@@ -66,8 +66,8 @@ void Dialogs::ask(const Step& step)
                                      .title = step.text(0),
                                      .message = step.text(1),
                                      .buttons = buttons,
-                                     .enterButton = 1,
-                                     .escapeButton = quint8(buttons.size()),
+                                     .enterButton = quint8(buttons.size()),
+                                     .escapeButton = 1,
                                      .choices = options(step.text(3, {}))});
 }
 
