@@ -43,14 +43,21 @@ Item {
 
     ScrollArea {
         id: area
-        anchors.fill: parent
+
+        // A list that scrolls ends on a whole row.
+        readonly property int wholeRows: rows.pitch > 0 ? Math.floor((root.height + rows.spacing) / rows.pitch) : 0
+
+        width: parent.width
+        height: rows.implicitHeight > root.height && wholeRows > 0 ? wholeRows * rows.pitch - rows.spacing
+                                                                   : root.height
 
         VirtualList {
             id: rows
             width: parent.width
             spacing: Theme.small
             viewTop: area.contentY
-            viewHeight: area.height
+            // Not the area's height, which follows the rows' pitch.
+            viewHeight: root.height
             onRowPressed: index => root.choose(index)
         }
     }

@@ -91,6 +91,8 @@ void VirtualList::arrange()
     for (const Widget& row : std::exchange(m_spare, {}))
         row.destroy();
     markCurrent();
+    if (std::exchange(m_pitch, pitch()) != m_pitch)
+        Q_EMIT pitchChanged();
 }
 
 Widget VirtualList::takeRow()

@@ -22,6 +22,8 @@ class VirtualList : public QQuickItem {
     Q_PROPERTY(int currentIndex MEMBER m_currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(int count MEMBER m_count NOTIFY countChanged)
     Q_PROPERTY(int columns READ columns NOTIFY widthChanged)
+    /// From the top of one row to the top of the next; 0 until a row has been made.
+    Q_PROPERTY(int pitch READ pitch NOTIFY pitchChanged)
 
 public:
     using Binder = std::function<void(const Widget& row, int index)>;
@@ -30,12 +32,14 @@ public:
 
     void setRows(int count, Binder bind);
     int columns() const;
+    int pitch() const { return m_cell.isValid() ? m_cell.height() + m_spacing : 0; }
     Q_INVOKABLE QRectF cellRect(int index) const;
 
 Q_SIGNALS:
     void layoutChanged();
     void currentIndexChanged();
     void countChanged();
+    void pitchChanged();
     /// The player pressed a row of a selectable list.
     void rowPressed(int index);
 
@@ -55,6 +59,7 @@ private:
 
     Binder m_bind;
     QSize m_cell;
+    int m_pitch = 0;
     std::map<int, Widget> m_rows;
     /// Rows that are free for another index.
     std::deque<Widget> m_spare;
