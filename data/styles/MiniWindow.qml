@@ -23,9 +23,16 @@ Rectangle {
 
     signal resized
 
+    // The height it asks for, and how much of it it can give up when its panel is short of room: a window
+    // that the player may resize shrinks down to its least height.
+    readonly property int naturalHeight: minimized ? bar.height + 2 : frameHeight + boundedContentHeight
+    readonly property int spareHeight: opened && !minimized && resizable ? boundedContentHeight - minimumContentHeight : 0
+    readonly property int boundedContentHeight: Math.max(minimumContentHeight, Math.min(maximumContentHeight, contentHeight))
+    // The share of its spare height that its panel takes back.
+    readonly property real squeeze: parent && parent.squeeze !== undefined ? parent.squeeze : 0
+
     width: 192
-    height: minimized ? bar.height + 2
-                      : frameHeight + Math.max(minimumContentHeight, Math.min(maximumContentHeight, contentHeight))
+    height: naturalHeight - Math.ceil(spareHeight * squeeze)
     visible: opened
     radius: Theme.radius
     color: Theme.glass

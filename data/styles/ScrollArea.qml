@@ -13,9 +13,12 @@ Item {
     readonly property alias contentHeight: view.contentHeight
     property bool alwaysShowBar: false
     property bool overflows: false
+    // For rows of one height: from the top of one to the top of the next. When they scroll, the view then
+    // ends on a whole row.
+    property int rowPitch: 0
 
     function scrollTo(y) {
-        view.contentY = Math.max(0, Math.min(y, view.contentHeight - height))
+        view.contentY = Math.max(0, Math.min(y, view.contentHeight - view.height))
     }
 
     function scrollToEnd() {
@@ -25,7 +28,7 @@ Item {
 
     function reveal(rect) {
         column.forceLayout()
-        scrollTo(Math.min(rect.y, Math.max(view.contentY, rect.y + rect.height - height)))
+        scrollTo(Math.min(rect.y, Math.max(view.contentY, rect.y + rect.height - view.height)))
     }
 
     // Not a binding: the bar narrows the contents, which may change their height.
@@ -42,7 +45,10 @@ Item {
 
     Flickable {
         id: view
-        anchors.fill: parent
+        readonly property int wholeRows: root.rowPitch > 0 ? Math.floor((root.height + root.spacing) / root.rowPitch) : 0
+
+        width: parent.width
+        height: root.overflows && wholeRows > 0 ? wholeRows * root.rowPitch - root.spacing : root.height
         contentHeight: column.height
         interactive: false
         clip: true

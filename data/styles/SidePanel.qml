@@ -24,9 +24,28 @@ Rectangle {
         contentHeight: column.height + 2 * Theme.small
         interactive: false
         clip: contentHeight > height
+        // What no longer overflows scrolls back into view.
+        onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        onHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
 
         Column {
             id: column
+
+            // Where the windows ask for more than the panel's height, those that can shrink give up this share of
+            // what they can spare; only beyond that does the panel scroll.
+            readonly property real squeeze: {
+                let asked = 2 * Theme.small - spacing
+                let spare = 0
+                for (let i = 0; i < children.length; ++i) {
+                    const one = children[i]
+                    if (!one.visible || one.naturalHeight === undefined)
+                        continue
+                    asked += one.naturalHeight + spacing
+                    spare += one.spareHeight
+                }
+                return spare > 0 ? Math.max(0, Math.min(1, (asked - root.height) / spare)) : 0
+            }
+
             x: Theme.small
             y: Theme.small
             width: root.width - 2 * Theme.small

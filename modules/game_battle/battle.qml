@@ -51,6 +51,7 @@ MiniWindow {
             objectName: "battlePanel"
             anchors.fill: parent
             alwaysShowBar: true
+            rowPitch: 28 + spacing
             scrollBar.objectName: "miniwindowScrollBar"
         }
 

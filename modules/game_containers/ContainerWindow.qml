@@ -47,6 +47,7 @@ MiniWindow {
         anchors.fill: parent
         anchors.topMargin: root.paged ? 20 : 0
         alwaysShowBar: true
+        rowPitch: root.cellHeight
         scrollBar.objectName: "miniwindowScrollBar"
 
         Grid {
