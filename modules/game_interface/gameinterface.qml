@@ -9,6 +9,9 @@ Item {
     property bool overlaid: false
     property int barHeight: 0
     readonly property int topInset: overlaid ? barHeight : 0
+    // What the side panels take of the width.
+    readonly property int leftInset: leftPanel.visible ? leftPanel.width : 0
+    readonly property int rightInset: rightPanel.visible ? rightPanel.width : 0
 
     anchors.fill: parent
     anchors.topMargin: overlaid ? 0 : barHeight

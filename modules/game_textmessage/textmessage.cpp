@@ -13,7 +13,11 @@ namespace velmo::textmessage {
 void TextMessage::init()
 {
     const auto& screen = *service<GameScreen>();
-    m_panel = scope().create("textmessage", screen.getRootPanel());
+    // Just over the map, so that every panel, bar and window covers it.
+    const Widget root = screen.getRootPanel();
+    const auto siblings = root.children();
+    const auto map = std::ranges::find(siblings, screen.getMapPanel());
+    m_panel = scope().create("textmessage", root).setParent(root, int(map - siblings.begin()) + 1);
     m_panel.set("bottomPanel", screen.getBottomPanel()).set("phone", isPhone());
 
     for (const auto& [mode, style] : messageTypes())

@@ -8,9 +8,11 @@ Item {
     property Item bottomPanel
     property bool phone: false
 
+    // Over the map between the side panels; the module stacks it under them and under every window.
     anchors.fill: parent
-    // Windows report their failures here, so they must not cover it.
-    z: 1
+    anchors.topMargin: parent.topInset ?? 0
+    anchors.leftMargin: parent.leftInset ?? 0
+    anchors.rightMargin: parent.rightInset ?? 0
 
     ScreenLine {
         objectName: "privateLabel"
@@ -30,10 +32,11 @@ Item {
     ScreenLine {
         id: status
         objectName: "statusLabel"
-        // Below the hotbar and the move bar and left of the combo button, where it hides only the chat's tabs.
-        // A phone has buttons among those, so there it lies lower.
-        y: Math.min(root.bottomPanel && root.bottomPanel.visible ? root.bottomPanel.y + (root.phone ? 40 : 5) : root.height - 64,
-                    root.height - height - Theme.gap)
+        // A band of its own at the top of the map, clear of the chat, the hotbar and the move bar. A phone has
+        // its buttons there, so there it lies over the chat's tabs.
+        y: root.phone ? Math.min(root.bottomPanel && root.bottomPanel.visible ? root.bottomPanel.y - root.y + 40 : root.height - 64,
+                                 root.height - height - Theme.gap)
+                      : Theme.gap + 3
         width: Math.min(root.width - 2 * Theme.large, 336)
         font.pixelSize: Theme.fontNormal
 
