@@ -23,10 +23,12 @@ Rectangle {
 
     signal resized
 
-    // The height it asks for, and how much of it it can give up when its panel is short of room: a window
-    // that the player may resize shrinks down to its least height.
+    // Whether it gives up height, down to its least, when its panel is short of room; not for one whose
+    // heights are fixed steps.
+    property bool shrinks: resizable
+    // The height it asks for, and how much of it it can give up.
     readonly property int naturalHeight: minimized ? bar.height + 2 : frameHeight + boundedContentHeight
-    readonly property int spareHeight: opened && !minimized && resizable ? boundedContentHeight - minimumContentHeight : 0
+    readonly property int spareHeight: opened && !minimized && shrinks ? boundedContentHeight - minimumContentHeight : 0
     readonly property int boundedContentHeight: Math.max(minimumContentHeight, Math.min(maximumContentHeight, contentHeight))
     // The share of its spare height that its panel takes back.
     readonly property real squeeze: parent && parent.squeeze !== undefined ? parent.squeeze : 0

@@ -6,6 +6,8 @@ MiniWindow {
     title: tr("Minimap")
     image: "/images/topbuttons/velmo/minimap"
     minimumContentHeight: 64
+    // Its size button steps through fixed heights.
+    shrinks: false
     contentHeight: 133
 
     titleItems: MiniButton {
@@ -28,7 +30,8 @@ MiniWindow {
 
             anchors.fill: parent
             anchors.topMargin: parent?.topInset ?? 0
-            color: full ? "#aa000000" : "#1f007a"
+            // Full, it hides the screen: beyond the region's picture lies its sea.
+            color: full ? "#0b1a2e" : "#1f007a"
             buttonSize: full ? 32 : 18
 
             Column {
