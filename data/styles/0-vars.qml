@@ -29,8 +29,8 @@ QtObject {
     readonly property color panel: "#14263f"
     readonly property color raised: "#1c3456"
     readonly property color hovered: "#264670"
-    // For what floats over the map.
-    readonly property color glass: "#e00c1828"
+    // For what floats over the map: the map's names must not show through its text.
+    readonly property color glass: "#f60c1828"
 
     readonly property int tiny: 2
     readonly property int small: 4

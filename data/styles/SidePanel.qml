@@ -28,6 +28,17 @@ Rectangle {
         onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
         onHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
 
+        // Behind the windows and the gaps between them, so that the map's names do not show there.
+        Rectangle {
+            x: column.x
+            y: column.y
+            width: column.width
+            height: column.height
+            radius: Theme.radius
+            color: Theme.glass
+            visible: column.height > 0 && root.color.a < 1
+        }
+
         Column {
             id: column
 

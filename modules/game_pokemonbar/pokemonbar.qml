@@ -33,7 +33,18 @@ Item {
         }
     }
 
+    // Behind the cards and the gaps between them, so that the map's names do not show there.
+    Rectangle {
+        x: cards.x
+        y: cards.y
+        width: cards.width
+        height: cards.height
+        radius: Theme.radius
+        color: Theme.glass
+    }
+
     Grid {
+        id: cards
         objectName: "mainWindow"
 
         readonly property Item bar: root
