@@ -9,6 +9,8 @@ TextField {
     property int maximum: 100
     property int step: 1
     property bool showButtons: true
+    // Shows no digits, so that its placeholder says what a value not yet chosen stands for.
+    property bool blank: false
     // The layout sets the value and the range in no fixed order, so nothing is limited before it is done.
     property bool complete: false
 
@@ -17,7 +19,7 @@ TextField {
     }
 
     function display() {
-        text = value.toLocaleString(Qt.locale("en_US"), "f", 0)
+        text = blank ? "" : value.toLocaleString(Qt.locale("en_US"), "f", 0)
     }
 
     function typed() {
@@ -42,6 +44,7 @@ TextField {
         else if (!activeFocus || value !== limited(typed()))
             display()
     }
+    onBlankChanged: if (!activeFocus || !blank) display()
     onMinimumChanged: value = limited(value)
     onMaximumChanged: value = limited(value)
     Keys.onUpPressed: value = limited(value + step)

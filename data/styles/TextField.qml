@@ -42,6 +42,7 @@ T.TextField {
             rightPadding: root.rightPadding
             text: root.placeholderText
             font: root.font
+            horizontalAlignment: root.horizontalAlignment
             color: Theme.hint
             visible: root.length === 0 && root.preeditText === ""
         }

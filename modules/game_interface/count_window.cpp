@@ -31,6 +31,7 @@ void CountWindow::open(const ItemPtr& item, Position to)
     bar.onSignal("moved", [this, bar] { choose(bar.value()); });
     field.onEdit([this, bar, whole](const QString& text) {
         m_firstEdit = false;
+        m_window.set("firstEdit", false);
         bar.setValue(int(std::clamp<qint64>(parseNumber(text).value_or(0), 1, whole)));
     });
     bindStepKeys(whole);
@@ -62,6 +63,7 @@ void CountWindow::bindStepKeys(int whole)
 void CountWindow::choose(int count)
 {
     m_firstEdit = false;
+    m_window.set("firstEdit", false);
     m_window["countScrollBar"].setValue(count);
     m_window["spinBox"].setValue(count);
 }

@@ -3,7 +3,11 @@ import QtQuick.Layouts
 import Velmo
 
 MainWindow {
+    id: root
     objectName: "countWindow"
+
+    // Until the player chooses, the field stands for the count that the slider and the item show.
+    property bool firstEdit: true
 
     title: tr("Move Stackable Item")
     implicitWidth: 320
@@ -16,8 +20,16 @@ MainWindow {
             spacing: Theme.padding
 
             ItemSlot { objectName: "item"; implicitWidth: 48; virtual: true }
-            Slider { objectName: "countScrollBar"; Layout.fillWidth: true }
-            SpinBox { objectName: "spinBox"; implicitWidth: 52; showButtons: false; horizontalAlignment: Text.AlignHCenter }
+            Slider { id: slider; objectName: "countScrollBar"; Layout.fillWidth: true }
+
+            SpinBox {
+                objectName: "spinBox"
+                implicitWidth: 52
+                showButtons: false
+                horizontalAlignment: Text.AlignHCenter
+                blank: root.firstEdit
+                placeholderText: slider.value
+            }
         }
 
         RowLayout {
