@@ -9,7 +9,8 @@ Item {
 
     implicitWidth: label.x + Math.ceil(label.implicitWidth)
     implicitHeight: 22
-    opacity: enabled ? 1 : 0.45
+    // Dimmed when disabled, though its ring still shows on a dark ground.
+    opacity: enabled ? 1 : 0.6
     Ui.cursor: Qt.PointingHandCursor
 
     Rectangle {
@@ -19,7 +20,7 @@ Item {
         radius: 8
         color: Theme.well
         border.width: root.Ui.isOn ? 5 : 1
-        border.color: root.Ui.isOn ? Theme.gold : root.Ui.hovered ? Theme.quiet : Theme.line
+        border.color: root.Ui.isOn ? Theme.gold : root.Ui.hovered || !root.enabled ? Theme.quiet : Theme.line
     }
 
     Label {

@@ -10,8 +10,14 @@ ItemSlot {
     virtual: true
     showCount: false
     opacity: itemId && carried === 0 ? 0.55 : 1
+    // The item keeps clear of the key's label above it.
+    itemView.anchors.topMargin: keyLabel.visible ? 11 : 3
+    itemView.anchors.bottomMargin: keyLabel.visible ? 1 : 3
+    itemView.anchors.leftMargin: keyLabel.visible ? 6 : 3
+    itemView.anchors.rightMargin: keyLabel.visible ? 6 : 3
 
     HotbarMark {
+        id: keyLabel
         objectName: "keyLabel"
         x: 3
         y: 1
