@@ -13,8 +13,7 @@ Item {
     readonly property alias contentHeight: view.contentHeight
     property bool alwaysShowBar: false
     property bool overflows: false
-    // For rows of one height: from the top of one to the top of the next. When they scroll, the view then
-    // ends on a whole row.
+    // For rows of one height: from the top of one to the top of the next. The view then ends on a whole row.
     property int rowPitch: 0
 
     function scrollTo(y) {
@@ -33,14 +32,13 @@ Item {
 
     // Not a binding: the bar narrows the contents, which may change their height.
     function checkOverflow() {
-        overflows = view.contentHeight > height + 0.5
+        overflows = view.contentHeight > view.height + 0.5
     }
 
     implicitWidth: 160
     implicitHeight: 120
     Ui.content: column
     Ui.solid: true
-    onHeightChanged: Qt.callLater(checkOverflow)
     onContentHeightChanged: Qt.callLater(checkOverflow)
 
     Flickable {
@@ -48,7 +46,8 @@ Item {
         readonly property int wholeRows: root.rowPitch > 0 ? Math.floor((root.height + root.spacing) / root.rowPitch) : 0
 
         width: parent.width
-        height: root.overflows && wholeRows > 0 ? wholeRows * root.rowPitch - root.spacing : root.height
+        height: wholeRows > 0 ? wholeRows * root.rowPitch - root.spacing : root.height
+        onHeightChanged: Qt.callLater(root.checkOverflow)
         contentHeight: column.height
         interactive: false
         clip: true

@@ -5,6 +5,6 @@ Label {
     width: parent.width
     font.family: "DejaVu Sans Mono"
     font.pixelSize: Theme.fontSmall
-    wrapMode: Text.WrapAnywhere
+    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     elide: Text.ElideNone
 }

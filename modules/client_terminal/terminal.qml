@@ -17,6 +17,7 @@ Rectangle {
     height: poped ? Math.min(Math.max(floating.height, 90), parent.height) : parent.height
     color: Theme.alpha(Theme.well, 0.96)
     border.color: poped ? Theme.line : "transparent"
+    radius: poped ? Theme.small : 0
     Ui.solid: true
     Ui.isWindow: true
     Ui.focusable: true
@@ -30,22 +31,46 @@ Rectangle {
         Ui.cursor: Qt.IBeamCursor
     }
 
+    FontMetrics {
+        id: metrics
+        font: prompt.font
+    }
+
+    // As the other windows' bars, only lower.
     Rectangle {
         id: titleBar
         objectName: "titleBar"
-        width: parent.width
-        height: root.poped ? 18 : 0
-        color: Theme.raised
+        x: 1
+        y: 1
+        width: parent.width - 2
+        height: root.poped ? 17 : 0
+        radius: root.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.raised }
+            GradientStop { position: 1; color: Theme.window }
+        }
         visible: root.poped
         Ui.onDragStarted: root.dragStart = Qt.rect(root.x, root.y, root.width, root.height)
         Ui.onDragged: (dx, dy) => {
             root.floating = Qt.rect(root.dragStart.x + dx, root.dragStart.y + dy, root.width, root.height)
         }
 
-        Caption {
+        Heading {
             x: Theme.gap
             height: parent.height
+            font.pixelSize: Theme.fontSmall
             text: "Terminal"
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.gold }
+                GradientStop { position: 0.6; color: Theme.faintLine }
+            }
         }
     }
 
@@ -55,6 +80,8 @@ Rectangle {
         anchors.margins: Theme.small
         anchors.topMargin: titleBar.height + Theme.small
         anchors.bottomMargin: commandLine.height + Theme.small
+        // Its lines are all of one height, so that the oldest in view shows whole.
+        rowPitch: Math.round(metrics.height)
 
         Item {
             width: parent.width
@@ -73,7 +100,7 @@ Rectangle {
                 readOnly: true
                 activeFocusOnPress: false
                 persistentSelection: true
-                wrapMode: TextEdit.WrapAnywhere
+                wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                 color: "transparent"
                 selectedTextColor: "transparent"
             }
@@ -103,7 +130,7 @@ Rectangle {
             anchors.leftMargin: prompt.width
             topPadding: 5
             bottomPadding: 5
-            wrapMode: TextEdit.WrapAnywhere
+            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
             color: "white"
             Ui.takesKeys: true
         }
