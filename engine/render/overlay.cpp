@@ -9,6 +9,7 @@ namespace velmo {
 namespace {
 
 constexpr QSize BarSize{32, 5};
+constexpr QSize TagSize{90, 32};
 constexpr QRgb BarFrame = 0xff0a0f18;
 constexpr QRgb ManaColor = 0xff3f8cff;
 constexpr QRgb NpcColor = 0xff66ccff;
@@ -35,8 +36,15 @@ public:
         }
         if (m_in.options.names && !hidden && !creature.name.isEmpty()) {
             const Picture& name = m_in.pictures.text(creature.name);
-            m_quads.push_back({&name, above({head.x(), bar.top()}, name), creature.isNpc() ? NpcColor : color,
-                               m_in.shaders.find(creature.decoration.nameShader)});
+            const QRect place = above({head.x(), bar.top()}, name);
+            m_taken.push_back(place);
+            m_quads.push_back(
+                {&name, place, creature.isNpc() ? NpcColor : color, m_in.shaders.find(creature.decoration.nameShader)});
+        } else if (!hidden && !creature.name.isEmpty()) {
+            // The name is drawn over the map by others, as a tag of about this size above the head.
+            QRect tag({}, TagSize * m_view.pixelRatio);
+            tag.moveCenter(head - QPoint(0, tag.height() / 2));
+            m_taken.push_back(tag);
         }
         addMarks(creature, {bar.right() + scaled(3), bar.top()});
     }
@@ -50,17 +58,19 @@ public:
             return;
         const QPoint bottom = corner + QPoint(m_view.tileSize / 2, -m_view.pixels(6) - scaled(24));
         QRect rect = above(bottom, text);
-        // Speakers who stand close together would write over each other, so a later speech goes above.
+        // Speakers who stand close together would write over each other and over the names, so a later speech
+        // goes above, with a little room between them.
+        const int room = scaled(3);
         for (bool lifted = true; lifted;) {
             lifted = false;
-            for (const QRect& earlier : m_speeches) {
-                if (rect.intersects(earlier)) {
-                    rect.moveBottom(earlier.top() - 1);
+            for (const QRect& earlier : m_taken) {
+                if (rect.intersects(earlier.adjusted(0, -room, 0, room))) {
+                    rect.moveBottom(earlier.top() - room - 1);
                     lifted = true;
                 }
             }
         }
-        m_speeches.push_back(rect);
+        m_taken.push_back(rect);
         m_quads.push_back({&text, rect, speech.color.rgb()});
     }
 
@@ -137,7 +147,8 @@ private:
     const SceneInput& m_in;
     const Projection& m_view;
     Quads& m_quads;
-    std::vector<QRect> m_speeches;
+    /// The names and the speeches placed so far.
+    std::vector<QRect> m_taken;
 };
 
 } // namespace

@@ -14,9 +14,10 @@ Item {
     anchors.leftMargin: parent.leftInset ?? 0
     anchors.rightMargin: parent.rightInset ?? 0
 
+    // In the top band, under the status line, and clear of the speech over the middle of the map.
     ScreenLine {
         objectName: "privateLabel"
-        y: Math.round(root.height * 0.16)
+        y: root.phone ? Math.round(root.height * 0.16) : status.y + 30
     }
 
     Column {

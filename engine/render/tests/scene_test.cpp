@@ -1,4 +1,5 @@
 #include "engine/render/looks.h"
+#include "engine/render/overlay.h"
 #include "engine/render/tests/tiny_world.h"
 
 namespace velmo {
@@ -140,6 +141,28 @@ TEST_F(MapScene, SpeakersSideBySideDoNotWriteOverEachOther)
     EXPECT_FALSE(speeches[0].intersects(speeches[2]));
     EXPECT_FALSE(speeches[1].intersects(speeches[2]));
     EXPECT_LT(speeches[1].bottom(), speeches[0].top());
+}
+
+TEST_F(MapScene, ASpeechGoesAboveTheNameOfWhoeverStandsAboveTheSpeaker)
+{
+    constexpr QRgb Spoken = 0xffffff00;
+    const CreaturePtr guide = spawn(2, Home.translated(0, -1));
+    guide->name = "Guia Nina";
+    guide->healthPercent = 100;
+    map.addStaticText("Aurora says:", "hi", QColor(Spoken), Home);
+    const auto spokenAt = [&] {
+        const std::vector<Quad> overlay = scene().overlay;
+        const auto speech = std::ranges::find(overlay, Spoken, &Quad::color);
+        return speech == overlay.end() ? QRect() : speech->rect;
+    };
+    // Drawn by others, the name lies in a tag over the guide's head.
+    EXPECT_LT(spokenAt().bottom(), geometry.tileRect(guide->position).top());
+
+    options.names = true;
+    const std::vector<Quad> overlay = scene().overlay;
+    const auto name = std::ranges::find(overlay, healthColor(100).rgb(), &Quad::color);
+    ASSERT_NE(name, overlay.end());
+    EXPECT_LT(spokenAt().bottom(), name->rect.top());
 }
 
 } // namespace
