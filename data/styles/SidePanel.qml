@@ -7,6 +7,8 @@ Rectangle {
 
     // Where a dragged window would be put; -1 while none is over the panel.
     property int dropIndex: -1
+    // Whether the windows that can shrink do so before the panel scrolls.
+    property bool squeezes: true
 
     implicitWidth: 200
     color: "transparent"
@@ -45,6 +47,8 @@ Rectangle {
             // Where the windows ask for more than the panel's height, those that can shrink give up this share of
             // what they can spare; only beyond that does the panel scroll.
             readonly property real squeeze: {
+                if (!root.squeezes)
+                    return 0
                 let asked = 2 * Theme.small - spacing
                 let spare = 0
                 for (let i = 0; i < children.length; ++i) {

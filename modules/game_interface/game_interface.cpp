@@ -58,6 +58,9 @@ void GameInterface::buildPanels()
                 .right = root["gameRightPanel"],
                 .bottom = root["gameBottomPanel"],
                 .splitter = root["bottomSplitter"]};
+    // On a phone the right panel is a drawer that shares out its height itself.
+    for (const Widget& panel : {m_panels.left, m_panels.right})
+        panel.set("squeezes", !isPhone());
 
     const Widget bar = module<topmenu::TopMenu>().getTopMenu();
     const Action makeRoom = [root, bar] { root.set("barHeight", bar.isVisible() ? bar.height() : 0); };
