@@ -18,7 +18,6 @@ void TextMessage::init()
     const auto siblings = root.children();
     const auto map = std::ranges::find(siblings, screen.getMapPanel());
     m_panel = scope().create("textmessage", root).setParent(root, int(map - siblings.begin()) + 1);
-    m_panel.set("bottomPanel", screen.getBottomPanel()).set("phone", isPhone());
 
     for (const auto& [mode, style] : messageTypes())
         scope().messageMode(mode, [this](MessageMode mode, const QString& text) { displayMessage(mode, text); });
