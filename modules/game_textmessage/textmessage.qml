@@ -14,7 +14,7 @@ Item {
     // In the top band, under the status line, and clear of the speech over the middle of the map.
     ScreenLine {
         objectName: "privateLabel"
-        y: status.y + 30
+        y: status.visible ? status.y + status.height + 6 + Theme.small : status.y
     }
 
     Column {
