@@ -15,6 +15,8 @@ Item {
     readonly property alias count: rows.count
     property alias contentY: area.contentY
     property alias emptyText: notice.text
+    // A list of rows that scrolls ends on a whole row; a grid's cards are big enough to show that they go on.
+    property bool wholeRows: !grid
 
     // The player picked a row.
     signal chosen
@@ -44,12 +46,11 @@ Item {
     ScrollArea {
         id: area
 
-        // A list that scrolls ends on a whole row.
-        readonly property int wholeRows: rows.pitch > 0 ? Math.floor((root.height + rows.spacing) / rows.pitch) : 0
+        // The whole rows that fit.
+        readonly property int fitting: root.wholeRows && rows.pitch > 0 ? Math.floor((root.height + rows.spacing) / rows.pitch) : 0
 
         width: parent.width
-        height: rows.implicitHeight > root.height && wholeRows > 0 ? wholeRows * rows.pitch - rows.spacing
-                                                                   : root.height
+        height: rows.implicitHeight > root.height && fitting > 0 ? fitting * rows.pitch - rows.spacing : root.height
 
         VirtualList {
             id: rows
