@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "game_textmessage/textmessage.h"
+#include "gamelib/digits.h"
 #include "gamelib/formatting.h"
 #include "gamelib/goods.h"
 #include "gamelib/player_market_offer.h"

@@ -2,8 +2,6 @@
 
 #include "engine/core/text.h"
 
-#include <QRegularExpression>
-
 namespace velmo::mail {
 namespace {
 
@@ -115,13 +113,6 @@ QString mailSearch(const QString& typed)
 QString mailNote(const QString& typed)
 {
     return cutText(freeText(typed), NoteLimit);
-}
-
-std::optional<qint64> firstNumber(const QString& typed)
-{
-    static const QRegularExpression digits("[0-9]+");
-    const QRegularExpressionMatch match = digits.match(typed);
-    return match.hasMatch() ? parseNumber(match.captured()) : std::nullopt;
 }
 
 } // namespace velmo::mail

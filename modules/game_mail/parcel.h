@@ -85,7 +85,5 @@ private:
 QString mailSearch(const QString& typed);
 /// The note as it is sent: blanks for field and line breaks, and at most 120 characters.
 QString mailNote(const QString& typed);
-/// The first run of digits as a number; nothing without a digit.
-std::optional<qint64> firstNumber(const QString& typed);
 
 } // namespace velmo::mail

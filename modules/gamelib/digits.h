@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace velmo {
 
@@ -10,6 +11,8 @@ class Widget;
 
 /// "1.500 gp" gives "1500".
 QString digitsOf(QString text);
+/// The first run of digits as a number: "id 007x" gives 7. Nothing without a digit.
+std::optional<qint64> firstNumber(const QString& text);
 /// Removes all but digits from what is typed or pasted, and then tells `handler`.
 void keepDigits(const Widget& field, std::function<void(const QString&)> handler = {});
 

@@ -1,4 +1,5 @@
 #include "game_mail/parcel.h"
+#include "gamelib/digits.h"
 #include "tools/testing/testing.h"
 
 namespace velmo::mail {
