@@ -123,6 +123,7 @@ void Mail::open(const Record& record)
         m_cards.clear();
         m_window["catPanel"].clear();
         m_window["listHint"].setText({});
+        drawPosition();
         drawCards();
     }
     renderBasket();
@@ -134,21 +135,25 @@ void Mail::showList(const Message& message)
     ListPage page = ListPage::read(message, m_view.tab);
     m_view = page.position;
     m_cards = std::move(page.cards);
-    const bool items = m_view.tab == u"PCI";
-    m_window["catPanel"].setVisible(items).fill(
-        "MailCat", page.categories, [this](const Widget& button, const MailCategory& category) {
-            const bool current = category.index == m_view.category;
-            button.setText(category.label()).setTooltip(format("%s: %d", category.name, category.count));
-            button.setOn(current).set("empty", !current && category.count <= 0);
-            button.onClick([this, index = category.index] { requestList("PCI", 1, index); });
-        });
+    m_window["catPanel"].fill("MailCat", page.categories, [this](const Widget& button, const MailCategory& category) {
+        const bool current = category.index == m_view.category;
+        button.setText(category.label()).setTooltip(format("%s: %d", category.name, category.count));
+        button.setOn(current).set("empty", !current && category.count <= 0);
+        button.onClick([this, index = category.index] { requestList("PCI", 1, index); });
+    });
+    m_window["listHint"].setText(m_cards.empty() ? "Nada encontrado aqui." : hintOf(m_view.tab));
+    drawPosition();
+    drawCards();
+}
+
+void Mail::drawPosition()
+{
     for (const Tab& tab : Tabs)
         m_window[QString("tab") + tab.token].setOn(m_view.tab == QLatin1StringView(tab.token));
-    m_window["listHint"].setText(m_cards.empty() ? "Nada encontrado aqui." : hintOf(m_view.tab));
+    m_window["catPanel"].setVisible(m_view.tab == u"PCI");
     m_window["pageLabel"].setText(format("Pagina %d de %d", m_view.page, m_view.pages));
     m_window["prevPage"].setEnabled(m_view.page > 1);
     m_window["nextPage"].setEnabled(m_view.page < m_view.pages);
-    drawCards();
 }
 
 void Mail::requestList(const QString& tab, qint64 page, qint64 category)

@@ -27,6 +27,7 @@ private:
     void wire(const Widget& window);
     void open(const Record& record);
     void showList(const Message& message);
+    void drawPosition();
     void showRecipient(const Record& record);
     void dropRecipient();
     void drawEmptyRecipient(const Widget& window);
