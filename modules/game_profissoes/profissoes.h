@@ -36,8 +36,7 @@ public:
 
 private:
     void onGameStart();
-    void onRecord(const Record& record);
-    void onCraftRecord(const Record& record);
+    void listen();
     void displayStatus(const QString& text) const;
 
     void drawWindow();
