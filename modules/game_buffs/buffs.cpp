@@ -21,7 +21,8 @@ void Buffs::init()
     // As a child of the map it follows that, and lies under every window.
     m_panel = scope().create("buffs", module<screen::GameInterface>().getMapPanel());
     m_panel.setPosition({MARGIN_X, MARGIN_Y}).set("phone", isPhone()).hide();
-    scope().channel(OPCODE, [this](const Message& message) { setEffects(readEffects(message, effects())); });
+    // Every message is the whole list, an empty one too.
+    scope().channel(OPCODE).otherwise([this](const Message& message) { setEffects(readEffects(message, effects())); });
     scope().onGameEnd([this] { setEffects({}); });
     // After a reload the list that the server sent before is still there.
     if (!effects().empty())
