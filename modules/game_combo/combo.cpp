@@ -21,7 +21,10 @@ QPoint defaultPlace(QSize screen)
 
 void Combo::init()
 {
-    scope().channel(OPCODE, [this](const Message& message) { onRecord(message.record()); });
+    const Channel channel = scope().channel(OPCODE);
+    channel.on("SHOW", [this](const Message&) { toggleWindow(); });
+    channel.on("HIDE", [this](const Message&) { setShown(false); });
+    channel.on("STATE", [this](const Message& message) { draw(ComboState::read(message.record())); });
     scope().onGameStart([this] { createButton(); });
 }
 
@@ -44,16 +47,6 @@ void Combo::toggleWindow()
 {
     if (m_button)
         setShown(!m_button.isShown());
-}
-
-void Combo::onRecord(const Record& record)
-{
-    if (record.tag() == u"SHOW")
-        toggleWindow();
-    else if (record.tag() == u"HIDE")
-        setShown(false);
-    else if (record.tag() == u"STATE")
-        draw(ComboState::read(record));
 }
 
 void Combo::setShown(bool shown)
