@@ -27,7 +27,8 @@ void PokemonBar::init()
     bindKeys();
     scope().provide<team::TeamBar>(*this);
     scope().on(game().map().healthChanged, [this](const CreaturePtr& creature) { onHealthChanged(*creature); });
-    scope().channel(OPCODE, [this](const Message& message) {
+    // Every message is the whole list of names, in the old comma form.
+    scope().channel(OPCODE).otherwise([this](const Message& message) {
         m_roster.readNames(message);
         refreshBar();
     });
