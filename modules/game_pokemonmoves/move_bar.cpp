@@ -35,7 +35,8 @@ MoveBar::MoveBar(PokemonMoves& module) : m_module(module)
 
     scope.on(module.game().talked, [this](const TalkLine& line) { onTalk(line); });
     scope.onGameEnd([this] { onGameEnd(); });
-    scope.channel(OPCODE, [this](const Message& message) {
+    // Every message is the whole list of moves, in the old comma form.
+    scope.channel(OPCODE).otherwise([this](const Message& message) {
         kept().list.read(message, m_module.scheduler().now());
         kept().out = true;
         getSpells();
