@@ -47,7 +47,8 @@ void Hotbar::init()
     scope().on(keys().onHotkeysChanged, scope().coalesce([this] { rebuild(); }, 50ms));
 
     m_scheduleCounts = scope().coalesce([this] { refreshCounts(); }, 150ms);
-    scope().channel(OPCODE, [this](const Message& message) {
+    // Every message is the whole list of counts.
+    scope().channel(OPCODE).otherwise([this](const Message& message) {
         m_serverCounts = readCounts(message.text());
         m_scheduleCounts();
     });
