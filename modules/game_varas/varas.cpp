@@ -20,7 +20,8 @@ constexpr auto CompactKey = "velmoVarasCompact";
 void Varas::init()
 {
     m_compact = settings().boolean(CompactKey);
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onGearOpcode(message); });
+    m_channel = scope().channel(OPCODE);
+    m_channel.on("GEAR", [this](const Message& message) { onGear(message); });
     m_full = scope().window("varas", [this](const Widget& window) {
         wireButtons(window);
         window["compactButton"].onClick([this] { toggleCompact(); });
@@ -102,12 +103,10 @@ void Varas::toggleCompact()
         show();
 }
 
-void Varas::onGearOpcode(const Message& message)
+void Varas::onGear(const Message& message)
 {
-    if (auto gear = Gear::read(message.records())) {
-        m_gear = std::move(*gear);
-        refresh();
-    }
+    m_gear = Gear::read(message);
+    refresh();
 }
 
 ItemPtr Varas::rod() const
