@@ -45,7 +45,8 @@ void Pokemons::init()
     m_mode = storedMode(settings());
     m_window = scope().window("pokemons", [this](const Widget& window) { wireWindow(window); });
     m_container.emplace(*this, [this] { refreshCards(); });
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onTeamOpcode(message); });
+    m_channel = scope().channel(OPCODE);
+    m_channel.on("TEAM", [this](const Message& message) { onTeam(message); });
     scope().onGameEnd([this] { hide(); });
     scope().key("Ctrl+Shift+P", [this] { toggle(); });
     scope().wrap(module<screen::GameInterface>().onUseWith, [this](const auto& next, const Widget& clicked, QPoint at) {
@@ -113,12 +114,9 @@ void Pokemons::wireCard(const Widget& card, int slot)
     }
 }
 
-void Pokemons::onTeamOpcode(const Message& message)
+void Pokemons::onTeam(const Message& message)
 {
-    const auto team = Team::read(message);
-    if (!team)
-        return;
-    m_team = *team;
+    m_team = Team::read(message);
     if (!m_team.at(m_selected))
         m_selected = NoSlot;
     if (auto* bar = service<TeamBar>())

@@ -35,7 +35,7 @@ private:
 
     void wireWindow(const Widget& window);
     void wireCard(const Widget& card, int slot);
-    void onTeamOpcode(const Message& message);
+    void onTeam(const Message& message);
     void onCardClick(int slot);
     bool onCardDrop(int slot, const Drag& drag);
     void openCardMenu(int slot, QPoint position);

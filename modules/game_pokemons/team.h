@@ -40,8 +40,8 @@ struct Team {
     Revive revive;
     Revive maxRevive;
 
-    /// Nothing when it is no team message.
-    static std::optional<Team> read(const Message& message);
+    /// A message headed "TEAM", with a line for each member.
+    static Team read(const Message& message);
 
     /// Null for an empty slot.
     const Member* at(int slot) const;
