@@ -25,7 +25,8 @@ void Pokedex::init()
 {
     log::info("[Pokedex] VELMO V3 carregada (tentativas X/Y + evolucao)");
     m_window = scope().window("pokedex", [this](const Widget& window) { wireWindow(window); });
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onOpcode(message); });
+    m_channel = scope().channel(OPCODE);
+    listen();
     scope().onGameStart([this] {
         module<topmenu::TopMenu>().addGameButton(
             gameScope(),
@@ -92,21 +93,16 @@ DetailPane& Pokedex::pane()
     return *m_pane;
 }
 
-void Pokedex::onOpcode(const Message& message)
+void Pokedex::listen()
 {
-    const Record head = message.head();
-    if (head.tag() == u"LIST") {
-        for (const Record& record : message.records()) {
-            if (record.tag() == u"L")
-                m_receiving.push_back(Species::read(record));
-        }
-    } else if (head.tag() == u"LIST_END") {
-        onListEnd(head);
-    } else if (head.tag() == u"DETAIL") {
-        onDetail(Detail::read(message));
-    } else if (head.tag() == u"DENY") {
+    m_channel.on("LIST", [this](const Message& message) {
+        readLines(message, {{"L", [this](const Record& record) { m_receiving.push_back(Species::read(record)); }}});
+    });
+    m_channel.on("LIST_END", [this](const Message& message) { onListEnd(message.head()); });
+    m_channel.on("DETAIL", [this](const Message& message) { onDetail(Detail::read(message)); });
+    m_channel.on("DENY", [this](const Message& message) {
         pane().showNotice(message.record().text(3, "Pokemon nao registrado."));
-    }
+    });
 }
 
 void Pokedex::onListEnd(const Record& record)
