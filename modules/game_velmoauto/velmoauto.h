@@ -47,7 +47,7 @@ private:
 
     QString ballKey() const;
     void createPanels();
-    void onMessage(const Message& message);
+    void listen();
     void onPanelOrder(bool show, bool target);
     void setShown(const Panel& panel, bool shown);
     /// Empty when the auto ball may be switched on.
