@@ -31,7 +31,7 @@ public:
 
 private:
     void wire(const Widget& panel);
-    void onMessage(const Message& message);
+    void listen();
     void readMe(const Record& record);
     void dropRecord();
     QString typedLink() const;
