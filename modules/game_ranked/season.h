@@ -45,6 +45,6 @@ struct RankedInfo {
 };
 
 /// The records of a list message that have this tag and at least so many fields.
-std::vector<Record> rowsOf(const Message& message, QStringView tag, int fields = 1);
+std::vector<Record> rowsOf(const Message& message, const QString& tag, int fields = 1);
 
 } // namespace velmo::ranked

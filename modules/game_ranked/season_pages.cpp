@@ -28,7 +28,7 @@ void drawSeasonCard(const Widget& card, const RankedInfo& info)
 
 void drawTop(const Widget& page, const Message& top, const QString& player)
 {
-    const std::vector<Record> rows = rowsOf(top, u"R", 3);
+    const std::vector<Record> rows = rowsOf(top, "R", 3);
     page["topEmpty"].setVisible(rows.empty());
     page["topList"].setRows(rows, [player](const Widget& row, const Record& record) {
         const Tier tier = Tier::of(record.text(5));
@@ -43,7 +43,7 @@ void drawTop(const Widget& page, const Message& top, const QString& player)
 
 void drawRewards(const Widget& page, const Message& rewards)
 {
-    page["rewardList"].setRows(rowsOf(rewards, u"W"), [](const Widget& row, const Record& record) {
+    page["rewardList"].setRows(rowsOf(rewards, "W"), [](const Widget& row, const Record& record) {
         const Tier tier = Tier::of(record.text(2));
         row["emblem"].setImage(tier.emblem());
         row["name"].setText(record.text(3)).setColor(tier.color);
@@ -52,7 +52,7 @@ void drawRewards(const Widget& page, const Message& rewards)
     });
 
     QStringList prizes;
-    for (const Record& record : rowsOf(rewards, u"T", 3))
+    for (const Record& record : rowsOf(rewards, "T", 3))
         prizes << format("%so lugar: %s", record.text(2), record.text(3));
     page["topRewards"].setText(prizes.isEmpty() ? "-" : prizes.join("     "));
     page["rewardNote"].setText(format("Vale o rank em que voce TERMINAR a temporada. Precisa jogar pelo menos %d "
