@@ -3,8 +3,8 @@
 #include "client_topmenu/topmenu.h"
 #include "engine/world/map.h"
 #include "game_interface/game_interface.h"
-#include "game_interface/side_window.h"
 #include "gamelib/positions.h"
+#include "gamelib/side_window.h"
 
 VELMO_MODULE(game_battle, velmo::battle::Battle)
 
@@ -46,7 +46,7 @@ void Battle::init()
 
 void Battle::createWindow(const Widget& button)
 {
-    m_window = screen::createSideWindow(*this, gameScope(), "battle", button);
+    m_window = createSideWindow(*this, gameScope(), "battle", button);
     m_panel = m_window["battlePanel"];
     m_window["toggleFilterButton"].onClick([this] { toggleFilterPanel(); });
     m_window["sortTypeBox"].onChoice([this](int index) { setSortType(SortTypes[index]); });

@@ -7,8 +7,8 @@
 #include "engine/world/minimap.h"
 #include "engine/world/walker.h"
 #include "game_interface/game_interface.h"
-#include "game_interface/side_window.h"
 #include "game_minimap/places.h"
+#include "gamelib/side_window.h"
 
 #include <QJsonObject>
 
@@ -52,7 +52,7 @@ void MinimapWindow::terminate()
 
 void MinimapWindow::createWindow()
 {
-    m_window = screen::createSideWindow(*this, scope(), "minimap", m_button);
+    m_window = createSideWindow(*this, scope(), "minimap", m_button);
     m_window["sizeButton"].onClick([this] { cycleSize(); });
     const Widget map = m_map.emplace(*this, m_window["minimap"]).widget();
     map["fullMapButton"].onClick([this] { toggleFullMap(); });
