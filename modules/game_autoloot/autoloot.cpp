@@ -2,7 +2,7 @@
 
 #include "engine/ui/item_widget.h"
 #include "engine/ui/palette.h"
-#include "game_interface/thing_drag.h"
+#include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
 
 VELMO_MODULE(game_autoloot, velmo::autoloot::AutoLoot)

@@ -1,7 +1,7 @@
 #include "game_clans/castles_page.h"
 
 #include "engine/ui/item_widget.h"
-#include "game_interface/thing_drag.h"
+#include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
 #include "gamelib/formatting.h"
 #include "gamelib/player_market_offer.h"

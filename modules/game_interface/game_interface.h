@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/map_widget.h"
+#include "engine/world/thing.h"
 #include "game_interface/count_window.h"
 #include "game_interface/logout.h"
 #include "game_interface/mouse_actions.h"
@@ -14,6 +15,14 @@
 #include "gamelib/module.h"
 
 namespace velmo::screen {
+
+/// The payload of a drag from the map or from an item slot: `drag.carried<DraggedThing>()`.
+struct DraggedThing {
+    ThingPtr thing;
+};
+
+/// A picture of an item, for `Drag::ghost`.
+Widget itemGhost(Ui& ui, int itemId, int count = 1);
 
 /// The game screen. Every feature's window lives in one of its panels.
 class GameInterface : public Module, public GameScreen {

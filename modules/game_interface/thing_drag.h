@@ -11,14 +11,6 @@ namespace velmo::screen {
 
 class GameInterface;
 
-/// The payload of a drag from the map or from an item slot: `drag.carried<DraggedThing>()`.
-struct DraggedThing {
-    ThingPtr thing;
-};
-
-/// A picture of an item, for `Drag::ghost`.
-Widget itemGhost(Ui& ui, int itemId, int count = 1);
-
 /// Moves things between the map and the item slots by drag and drop.
 class ThingDrag {
 public:

@@ -1,7 +1,7 @@
 #include "game_storage/grids.h"
 
 #include "engine/ui/item_widget.h"
-#include "game_interface/thing_drag.h"
+#include "game_interface/game_interface.h"
 #include "gamelib/formatting.h"
 
 namespace velmo::storage {

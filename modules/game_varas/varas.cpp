@@ -2,7 +2,7 @@
 
 #include "engine/ui/item_widget.h"
 #include "engine/world/local_player.h"
-#include "game_interface/thing_drag.h"
+#include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
 #include "gamelib/player.h"
 
