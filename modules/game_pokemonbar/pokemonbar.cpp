@@ -4,7 +4,6 @@
 #include "engine/ui/mouse.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/world/map.h"
-#include "game_pokemons/cards.h"
 #include "gamelib/game_screen.h"
 #include "gamelib/pokemon_type.h"
 #include "gamelib/portrait.h"

@@ -2,6 +2,7 @@
 
 #include "engine/world/outfit.h"
 #include "game_pokemons/team.h"
+#include "gamelib/module.h"
 
 namespace velmo::team {
 
@@ -15,5 +16,8 @@ public:
 protected:
     ~TeamBar() = default;
 };
+
+/// Fills a card's `creature` where the team bar knows the species' look, and otherwise its `portrait`.
+void drawPortrait(const Module& module, const Widget& card, const QString& name);
 
 } // namespace velmo::team
