@@ -1,6 +1,5 @@
 #include "game_playerdeath/playerdeath.h"
 
-#include "client_entergame/character_list.h"
 #include "client_entergame/entergame.h"
 #include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
