@@ -4,9 +4,9 @@
 #include "engine/ui/graphics.h"
 #include "game_interface/game_interface.h"
 
-VELMO_MODULE(game_effect, velmo::showroom::MapShaders)
+VELMO_MODULE(game_effect, velmo::effect::MapShaders)
 
-namespace velmo::showroom {
+namespace velmo::effect {
 namespace {
 
 constexpr int BoxSize = 3;
@@ -63,4 +63,4 @@ void MapShaders::updatePosition()
     module<screen::GameInterface>().map().setShader(shaderAt(player ? player->position : Position()).name);
 }
 
-} // namespace velmo::showroom
+} // namespace velmo::effect
