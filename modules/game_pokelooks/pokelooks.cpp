@@ -7,9 +7,9 @@
 
 #include <QRegularExpression>
 
-VELMO_MODULE(game_pokelooks, velmo::looks::PokeLooks)
+VELMO_MODULE(game_pokelooks, velmo::pokelooks::PokeLooks)
 
-namespace velmo::looks {
+namespace velmo::pokelooks {
 namespace {
 
 constexpr int OPCODE = 127;
@@ -105,4 +105,4 @@ void PokeLooks::report(const QString& line)
     log::info("[PokeLooks] %s", line);
 }
 
-} // namespace velmo::looks
+} // namespace velmo::pokelooks
