@@ -6,9 +6,9 @@
 #include "game_pokemons/cards.h"
 #include "game_pokemons/team_bar.h"
 
-VELMO_MODULE(game_pokemons, velmo::team::Pokemons)
+VELMO_MODULE(game_pokemons, velmo::pokemons::Pokemons)
 
-namespace velmo::team {
+namespace velmo::pokemons {
 namespace {
 
 constexpr int OPCODE = 91;
@@ -258,4 +258,4 @@ QString Pokemons::hint() const
     return "Clique para selecionar, duplo clique para usar. Use itens (revive, pocao...) direto na ball do card.";
 }
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

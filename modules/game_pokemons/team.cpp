@@ -1,6 +1,6 @@
 #include "game_pokemons/team.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 Member Member::read(const Record& record)
 {
@@ -44,4 +44,4 @@ const Member* Team::at(int slot) const
     return found == members.end() ? nullptr : &found->second;
 }
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

@@ -3,7 +3,7 @@
 #include "engine/core/record.h"
 #include "gamelib/pokemon_genes.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 inline constexpr int TeamSize = 6;
 
@@ -47,4 +47,4 @@ struct Team {
     const Member* at(int slot) const;
 };
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

@@ -4,7 +4,7 @@
 #include "game_pokemons/team.h"
 #include "gamelib/module.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 /// The team bar, which loads after the window that feeds it.
 class TeamBar {
@@ -20,4 +20,4 @@ protected:
 /// Fills a card's `creature` where the team bar knows the species' look, and otherwise its `portrait`.
 void drawPortrait(const Module& module, const Widget& card, const QString& name);
 
-} // namespace velmo::team
+} // namespace velmo::pokemons
