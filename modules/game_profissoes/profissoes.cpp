@@ -5,9 +5,9 @@
 #include "game_textmessage/textmessage.h"
 #include "gamelib/game_screen.h"
 
-VELMO_MODULE(game_profissoes, velmo::professions::Profissoes)
+VELMO_MODULE(game_profissoes, velmo::profissoes::Profissoes)
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 namespace {
 
 constexpr int OPCODE = 90;
@@ -222,4 +222,4 @@ void Profissoes::updateCraftWindow()
         m_craftTimer = scope().every(250ms, tick);
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

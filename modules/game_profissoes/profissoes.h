@@ -4,7 +4,7 @@
 #include "game_profissoes/workshop.h"
 #include "gamelib/module.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 /// The professions window with its chooser and recipes, and the craft window that a recipe opens.
 class Profissoes : public Module {
@@ -59,4 +59,4 @@ private:
     QString m_recipeId;
 };
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes
