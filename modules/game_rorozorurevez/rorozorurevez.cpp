@@ -4,9 +4,9 @@
 #include "engine/ui/palette.h"
 #include "game_textmessage/textmessage.h"
 
-VELMO_MODULE(game_rorozorurevez, velmo::streamer::RorozOrurevez)
+VELMO_MODULE(game_rorozorurevez, velmo::rorozorurevez::RorozOrurevez)
 
-namespace velmo::streamer {
+namespace velmo::rorozorurevez {
 namespace {
 
 constexpr int OPCODE = 130;
@@ -225,4 +225,4 @@ void RorozOrurevez::drawEmotes()
     });
 }
 
-} // namespace velmo::streamer
+} // namespace velmo::rorozorurevez
