@@ -5,9 +5,9 @@
 #include "gamelib/floater.h"
 #include "velmo_compat/phone_icon.h"
 
-VELMO_MODULE(game_velmoauto, velmo::automation::VelmoAuto)
+VELMO_MODULE(game_velmoauto, velmo::velmoauto::VelmoAuto)
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 namespace {
 
 using textmessage::TextMessage;
@@ -241,4 +241,4 @@ void VelmoAuto::drawPanels()
                                                           : "Clique ou Ctrl+Shift+X");
 }
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

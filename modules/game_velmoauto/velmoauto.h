@@ -5,7 +5,7 @@
 #include "game_velmoauto/throw_queue.h"
 #include "gamelib/module.h"
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 
 /// The switches of the auto ball and the auto target. The server does all the deciding, and shows the panels.
 class VelmoAuto : public Module {
@@ -66,4 +66,4 @@ private:
     BallWindow m_window{*this};
 };
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto
