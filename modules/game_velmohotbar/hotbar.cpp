@@ -9,9 +9,9 @@
 #include "gamelib/gamelib.h"
 #include "gamelib/player.h"
 
-VELMO_MODULE(game_velmohotbar, velmo::hotbar::Hotbar)
+VELMO_MODULE(game_velmohotbar, velmo::velmohotbar::Hotbar)
 
-namespace velmo::hotbar {
+namespace velmo::velmohotbar {
 namespace {
 
 constexpr int OPCODE = 110;
@@ -252,4 +252,4 @@ qint64 Hotbar::countOf(int itemId) const
     return count;
 }
 
-} // namespace velmo::hotbar
+} // namespace velmo::velmohotbar
