@@ -4,7 +4,7 @@
 #include "game_console/console.h"
 #include "game_textmessage/textmessage.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr int TargetRange = 7;
@@ -121,4 +121,4 @@ bool ActionButtons::processarComUsar(const screen::MouseAction& action)
     return true;
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

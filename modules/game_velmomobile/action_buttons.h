@@ -2,7 +2,7 @@
 
 #include "game_velmomobile/hud_part.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// The buttons that act in the world: attack, switch target, use, and the shortcuts for NPCs, flight and orders.
 class ActionButtons : HudPart {
@@ -25,4 +25,4 @@ private:
     const Widget m_use = m_overlay["usar"];
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

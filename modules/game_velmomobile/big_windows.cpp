@@ -1,6 +1,6 @@
 #include "game_velmomobile/big_windows.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr double BigShare = 0.4;
@@ -93,4 +93,4 @@ void BigWindows::fecharJanela()
     window.hide();
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -2,7 +2,7 @@
 
 #include "game_interface/game_interface.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// What each part of the HUD works with. A part wires itself when it is made.
 class HudPart {
@@ -23,4 +23,4 @@ protected:
     const Widget m_overlay;
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile
