@@ -41,7 +41,7 @@ PairRow offerRow(const ClanState& state, const ClanCastle& castle, const Guardia
             {.id = "hireButton",
              .caption = "Contratar",
              .request = request("GBUY", castle.id, offer.index),
-             .enabled = castle.guardians.size() < ClanState::maxGuardians && state.bank >= offer.price});
+             .enabled = castle.guardians.size() < ClanState::MaxGuardians && state.bank >= offer.price});
     return row;
 }
 
@@ -102,7 +102,7 @@ void CastlesPage::buildGuardians(const Widget& page, const ClanState& state, con
 {
     page["guardTitle"].setText("GUARDIOES - " + castle.name.toUpper());
     page["guardHint"].setText(format("%d / %d contratados. Pagos com o banco do cla (%s gp).", castle.guardians.size(),
-                                     ClanState::maxGuardians, amountText(state.bank)));
+                                     ClanState::MaxGuardians, amountText(state.bank)));
     std::vector<PairRow> rows;
     if (!castle.guardians.isEmpty())
         rows.push_back({.title = "Onde ficam na guerra",

@@ -77,7 +77,7 @@ struct LogLine {
 };
 
 struct ClanState {
-    static constexpr int maxGuardians = 6;
+    static constexpr int MaxGuardians = 6;
 
     bool hasClan = false;
     QString name;
