@@ -41,13 +41,13 @@ QString deathText(DeathType type, int penalty)
 void PlayerDeath::init()
 {
     scope().on(game().died, [this](int deathType, int penalty) {
-        *game().kept<LastDeath>() = {deathType, penalty};
+        *game().keptForGame<LastDeath>() = {deathType, penalty};
         display(deathType, penalty);
     });
     // A reload must not leave a dead player without buttons, nor change what the window says.
     if (const auto player = game().localPlayer(); player && player->dead)
         gameScope().defer([this] {
-            const LastDeath death = *game().kept<LastDeath>();
+            const LastDeath death = *game().keptForGame<LastDeath>();
             openWindow(death.type, death.penalty);
         });
 }

@@ -43,7 +43,7 @@ NameTags& PokeInfo::tags()
         // The lowest child, so that the map's other overlays cover it.
         const Widget layer = gameScope().create("pokeinfo", m_map).lower();
         const TagPainter painter(resources(), ui().window().devicePixelRatio());
-        m_tags.emplace(layer, game().map(), ui().graphics().pictures(), painter, game().kept<KnownCreatures>());
+        m_tags.emplace(layer, game().map(), ui().graphics().pictures(), painter, game().keptForGame<KnownCreatures>());
     }
     return *m_tags;
 }

@@ -47,7 +47,7 @@ MoveBar::MoveBar(PokemonMoves& module) : m_module(module)
 
 MoveBar::Kept& MoveBar::kept() const
 {
-    return *m_module.game().kept<Kept>();
+    return *m_module.game().keptForGame<Kept>();
 }
 
 void MoveBar::loadOptions()
