@@ -57,7 +57,7 @@ void Buffs::drawRow(const Widget& row, const Effect& effect) const
     row["time"].setText(clockText(effect.left)).setColor(effect.timeColor());
     row["back"].setRatio(effect.left, effect.total);
 
-    const QString picture = picturePath("/modules/game_buffs/images", effect.icon);
+    const QString picture = picturePath(scope().folder() + "/images", effect.icon);
     const bool hasPicture = resources().hasPicture(picture);
     row["icon"].setImage(picture).setVisible(hasPicture);
     ItemWidget(row["item"]).setItemId(effect.clientId).setVisible(!hasPicture);
