@@ -30,7 +30,7 @@ void Pokedex::init()
     scope().onGameStart([this] {
         module<topmenu::TopMenu>().addGameButton(
             gameScope(),
-            {"pokedexButton", "Pokedex", "/modules/game_pokedex/images/topbutton.png", [this] { toggle(); }});
+            {"pokedexButton", "Pokedex", scope().folder() + "/images/topbutton.png", [this] { toggle(); }});
     });
     scope().onGameEnd([this] { onGameEnd(); });
 }
