@@ -42,7 +42,7 @@ NameTags& PokeInfo::tags()
     if (!m_tags) {
         // The lowest child, so that the map's other overlays cover it.
         const Widget layer = gameScope().create("pokeinfo", m_map).lower();
-        const TagPainter painter(resources(), ui().window().devicePixelRatio());
+        const TagPainter painter(resources(), scope().folder(), ui().window().devicePixelRatio());
         m_tags.emplace(layer, game().map(), ui().graphics().pictures(), painter, game().keptForGame<KnownCreatures>());
     }
     return *m_tags;
