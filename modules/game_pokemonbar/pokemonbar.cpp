@@ -35,9 +35,9 @@ void PokemonBar::init()
         m_roster = {};
         refreshBar();
     });
-    m_button = module<topmenu::TopMenu>().addGameButton(
-        scope(), {"pokebarButton", "Barra de Pokemon (mostrar/esconder)", "/modules/game_pokemonbar/topbutton.png",
-                  [this] { toggle(); }});
+    m_button =
+        module<topmenu::TopMenu>().addGameButton(scope(), {"pokebarButton", "Barra de Pokemon (mostrar/esconder)",
+                                                           scope().folder() + "/topbutton.png", [this] { toggle(); }});
     refreshBar();
 }
 
