@@ -10,11 +10,6 @@
 namespace velmo::moves {
 namespace {
 
-QString inFolder(const QString& path)
-{
-    return "/modules/game_pokemonmoves/" + path;
-}
-
 QHash<QString, QString> textsOf(const QJsonObject& object)
 {
     QHash<QString, QString> texts;
@@ -31,8 +26,9 @@ void MoveIcon::draw(const Widget& picture, const Widget& glyphPicture) const
     glyphPicture.setColor(glyphColor).setImage(glyph).setVisible(custom.isEmpty());
 }
 
-MoveIcons::MoveIcons(const Resources& resources)
-    : m_resources(resources), m_types(textsOf(resources.readJson(inFolder("move_types.json")).value_or(QJsonObject())))
+MoveIcons::MoveIcons(const Resources& resources, const QString& folder)
+    : m_resources(resources), m_folder(folder),
+      m_types(textsOf(resources.readJson(inFolder("move_types.json")).value_or(QJsonObject())))
 {
     const QJsonObject glyphs = resources.readJson(inFolder("glyph_rules.json")).value_or(QJsonObject());
     m_defaultGlyphs = textsOf(glyphs["defaults"].toObject());

@@ -13,7 +13,7 @@ void PokemonMoves::createMenu()
 
 MoveIcons& PokemonMoves::icons()
 {
-    return m_icons ? *m_icons : m_icons.emplace(resources());
+    return m_icons ? *m_icons : m_icons.emplace(resources(), scope().folder());
 }
 
 bool PokemonMoves::applyMoveIcon(const Widget& widget, const QString& moveName, int size)
