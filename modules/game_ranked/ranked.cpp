@@ -85,8 +85,10 @@ void Ranked::listen()
         m_lineup.readTeam(message);
         refresh();
     });
-    m_channel.on("TOP", [this](const Message& message) { drawTop(page(Top), message, game().characterName()); });
-    m_channel.on("REWARDS", [this](const Message& message) { drawRewards(page(Rewards), message); });
+    m_channel.on("TOP", [this](const Message& message) {
+        drawTop(page(Top), message, game().characterName(), scope().folder());
+    });
+    m_channel.on("REWARDS", [this](const Message& message) { drawRewards(page(Rewards), message, scope().folder()); });
     m_channel.on("QUEUE", [this](const Message& message) {
         setQueued(message.text() == u"QUEUE|1" ? std::optional<qint64>(0) : std::nullopt);
     });
@@ -149,7 +151,7 @@ void Ranked::drawPlay()
     const Widget season = play["seasonCard"].setVisible(m_info.has_value());
     play["seasonEmpty"].setVisible(!m_info);
     if (m_info)
-        drawSeasonCard(season, *m_info);
+        drawSeasonCard(season, *m_info, scope().folder());
     play["teamList"].setRows(m_lineup.team(),
                              [this](const Widget& card, const Fighter& fighter) { drawFighter(card, fighter); });
     play["emptyTeam"].setVisible(m_lineup.team().empty());

@@ -26,9 +26,9 @@ Tier Tier::of(const QString& key)
     return found == std::end(Tiers) ? Tier{{}, {}, palette::text, 0} : *found;
 }
 
-QString Tier::emblem() const
+QString Tier::emblem(const QString& folder) const
 {
-    return QString("/modules/game_ranked/img/") + (isKnown() ? key : Tiers[0].key);
+    return folder + "/img/" + (isKnown() ? key : Tiers[0].key);
 }
 
 RankedInfo RankedInfo::read(const Record& record)

@@ -15,7 +15,8 @@ struct Tier {
     static Tier of(const QString& key);
 
     bool isKnown() const { return !key.isEmpty(); }
-    QString emblem() const;
+    /// In the module's `folder`.
+    QString emblem(const QString& folder) const;
 };
 
 /// The player's standing in the season.
