@@ -3,6 +3,7 @@
 #include "client_background/background.h"
 #include "client_topmenu/topmenu.h"
 #include "engine/core/application.h"
+#include "engine/ui/item_widget.h"
 #include "engine/ui/mouse.h"
 #include "engine/world/containers.h"
 #include "engine/world/features.h"
@@ -138,6 +139,11 @@ void GameInterface::onGameStart()
     show();
     game().features().set(GameMagicEffectU16);
     game().features().set(GameForceFirstAutoWalkStep, !lib().loginKeys().isOfficialOrmund());
+}
+
+Widget GameInterface::itemGhost(int itemId, int count)
+{
+    return ItemWidget(ui().create("ItemGhost", ui().overlay(), {scope().folder()})).setItemId(itemId, count);
 }
 
 void GameInterface::show()

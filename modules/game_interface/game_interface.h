@@ -21,9 +21,6 @@ struct DraggedThing {
     ThingPtr thing;
 };
 
-/// A picture of an item, for `Drag::ghost`.
-Widget itemGhost(Ui& ui, int itemId, int count = 1);
-
 /// The game screen. Every feature's window lives in one of its panels.
 class GameInterface : public Module, public GameScreen {
     Q_OBJECT
@@ -45,6 +42,9 @@ public:
 
     Q_INVOKABLE void show();
     Q_INVOKABLE void hide();
+
+    /// A picture of an item, for `Drag::ghost`.
+    Widget itemGhost(int itemId, int count = 1);
 
     Q_INVOKABLE int currentViewMode() const { return m_viewModes.current(); }
     Q_INVOKABLE void setupViewMode(int mode) { m_viewModes.setup(mode); }

@@ -124,7 +124,9 @@ void Grids::wireItemCell(const Widget& cell, const std::optional<StoredItem>& it
             m_pc.channel.send("WD", item->id, 1);
     });
     cell.onDragStart([this, item](Drag& drag) {
-        return item && pickUp(drag, DraggedItem{item->id}, screen::itemGhost(m_pc.module.ui(), item->clientId));
+        return item
+               && pickUp(drag, DraggedItem{item->id},
+                         m_pc.module.module<screen::GameInterface>().itemGhost(item->clientId));
     });
     cell.onDragEnd([this](const Drag& drag) { onDragEnd(drag); });
 }

@@ -178,7 +178,7 @@ void Hotbar::wireSlot(const Widget& slot, const QString& combo)
         drag.payload = DraggedSlot{combo};
         drag.cursor = "target";
         if (setting.itemId)
-            drag.ghost = screen::itemGhost(ui(), *setting.itemId);
+            drag.ghost = module<screen::GameInterface>().itemGhost(*setting.itemId);
         return !setting.isEmpty();
     });
     slot.onDragHover([slot](const Drag& drag, bool inside) {
