@@ -2,8 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/palette.h"
-
-#include <QRegularExpression>
+#include "gamelib/digits.h"
 
 namespace velmo::trade {
 
@@ -89,8 +88,7 @@ StageLine TradeState::stageLine() const
 
 qint64 amountOf(const QString& typed, qint64 free)
 {
-    static const QRegularExpression digits("[0-9]+");
-    return std::max<qint64>(1, std::min(parseNumber(digits.match(typed).captured()).value_or(1), free));
+    return std::max<qint64>(1, std::min(firstNumberIn(typed).value_or(1), free));
 }
 
 } // namespace velmo::trade
