@@ -50,8 +50,8 @@ void Pokedex::wireWindow(const Widget& window)
         requestDetail(name);
     };
     m_pane.emplace(
-        window["detailPane"], module<moves::PokemonMoves>(), [this](const QString& form) { requestDetail(form); },
-        onRelative);
+        window["detailPane"], module<pokemonmoves::PokemonMoves>(),
+        [this](const QString& form) { requestDetail(form); }, onRelative);
     window["prevPageButton"].setId("prevPage").onClick([this] { renderGrid(m_page - 1); });
     window["nextPageButton"].setId("nextPage").onClick([this] { renderGrid(m_page + 1); });
     window["grid"].onWheel([this](int notches, const MouseEvent&) {

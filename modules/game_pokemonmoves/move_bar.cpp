@@ -6,7 +6,7 @@
 #include "gamelib/floater.h"
 #include "gamelib/game_screen.h"
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 namespace {
 
 constexpr int OPCODE = 52;
@@ -217,4 +217,4 @@ void MoveBar::placeAtTop(int top)
         m_bar.placeInsideParent(centredAt(top));
 }
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

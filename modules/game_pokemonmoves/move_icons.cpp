@@ -7,7 +7,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 namespace {
 
 QHash<QString, QString> textsOf(const QJsonObject& object)
@@ -78,4 +78,4 @@ MoveIcon MoveIcons::resolve(const QString& name) const
             .custom = m_resources.hasPicture(custom) ? custom : QString()};
 }
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

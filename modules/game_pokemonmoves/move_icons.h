@@ -12,7 +12,7 @@ class Resources;
 class Widget;
 } // namespace velmo
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 
 struct MoveIcon {
     QString type;
@@ -64,4 +64,4 @@ private:
     std::map<QString, MoveIcon> m_cache;
 };
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QImage>
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 namespace {
 
 class MoveIconsTest : public testing::Test {
@@ -62,4 +62,4 @@ TEST_F(MoveIconsTest, AWidgetKeepsOneTintedGlyphWhichACustomPictureHides)
 }
 
 } // namespace
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves
