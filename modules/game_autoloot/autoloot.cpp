@@ -130,7 +130,7 @@ void AutoLoot::onResults(const Message& message)
 
 bool AutoLoot::onDrop(const Drag& drag)
 {
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     if (!dragged || !dragged->thing || !dragged->thing->asItem())
         return false;
     const Position from = dragged->thing->position;

@@ -249,7 +249,7 @@ bool Battle::onBattleButtonMouseRelease(const CreaturePtr& creature, const Mouse
     const bool left = event.button == Qt::LeftButton;
     if (std::exchange(m_swallowNextRelease, false) || (!left && event.button != Qt::RightButton))
         return false;
-    auto& screen = module<screen::GameInterface>();
+    auto& screen = module<interface::GameInterface>();
     m_swallowNextRelease = event.held.testFlag(left ? Qt::RightButton : Qt::LeftButton);
     if (m_swallowNextRelease || (left && event.modifiers.testFlag(Qt::ShiftModifier)))
         game().look(creature);

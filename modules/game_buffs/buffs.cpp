@@ -19,7 +19,7 @@ constexpr int MARGIN_Y = 50;
 void Buffs::init()
 {
     // As a child of the map it follows that, and lies under every window.
-    m_panel = scope().create("buffs", module<screen::GameInterface>().getMapPanel());
+    m_panel = scope().create("buffs", module<interface::GameInterface>().getMapPanel());
     m_panel.setPosition({MARGIN_X, MARGIN_Y}).set("phone", isPhone()).hide();
     // Every message is the whole list, an empty one too.
     scope().channel(OPCODE).otherwise([this](const Message& message) { setEffects(readEffects(message, effects())); });

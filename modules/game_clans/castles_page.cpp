@@ -149,7 +149,7 @@ bool CastlesPage::deposit(qint64 castle, const Drag& drag)
 {
     if (!ItemWidget::isItemWidget(drag.source))
         return false;
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     const Position from = dragged && dragged->thing ? dragged->thing->position : Position();
     if (!from.isValid() || from.isOnMap()) {
         m_module.module<textmessage::TextMessage>().displayFailureMessage("Arraste um item da sua mochila.");

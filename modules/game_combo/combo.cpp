@@ -30,7 +30,7 @@ void Combo::init()
 
 void Combo::createButton()
 {
-    const Widget root = module<screen::GameInterface>().getRootPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
     m_button = gameScope().create("combo", root).setVisible(settings().boolean(ShownKey));
     m_button.onClick([this] { activate(); });
     gameScope().key(root, HOTKEY, [this] { activate(); });

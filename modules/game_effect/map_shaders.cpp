@@ -60,7 +60,7 @@ void MapShaders::init()
 void MapShaders::updatePosition()
 {
     const auto player = game().localPlayer();
-    module<screen::GameInterface>().map().setShader(shaderAt(player ? player->position : Position()).name);
+    module<interface::GameInterface>().map().setShader(shaderAt(player ? player->position : Position()).name);
 }
 
 } // namespace velmo::effect

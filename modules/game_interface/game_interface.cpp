@@ -11,9 +11,9 @@
 #include "gamelib/gamelib.h"
 #include "gamelib/player.h"
 
-VELMO_MODULE(game_interface, velmo::screen::GameInterface)
+VELMO_MODULE(game_interface, velmo::interface::GameInterface)
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 bool isDirection(int number)
@@ -189,4 +189,4 @@ ThingPtr GameInterface::toolTargetAt(const MouseEvent& event) const
     return loose && loose->asItem() ? loose : tile->topCreature();
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -14,7 +14,7 @@
 #include "gamelib/game_screen.h"
 #include "gamelib/module.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 /// The payload of a drag from the map or from an item slot: `drag.carried<DraggedThing>()`.
 struct DraggedThing {
@@ -129,4 +129,4 @@ private:
     Subscription m_closeRequest;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

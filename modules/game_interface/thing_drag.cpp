@@ -4,7 +4,7 @@
 #include "engine/ui/mouse.h"
 #include "game_interface/game_interface.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 ThingPtr thingOf(const Drag& drag)
@@ -85,4 +85,4 @@ bool ThingDrag::dropAt(const ThingPtr& thing, Position to)
     return true;
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

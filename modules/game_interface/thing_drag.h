@@ -7,7 +7,7 @@ namespace velmo {
 class ItemWidget;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 class GameInterface;
 
@@ -27,4 +27,4 @@ private:
     GameInterface& m_screen;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -76,7 +76,7 @@ void MinimapWindow::bindKeys()
 {
     scope().key("Ctrl+M", [this] { toggle(); });
     scope().key("Ctrl+Tab", [this] { toggleFullMap(); });
-    const Widget root = module<screen::GameInterface>().getRootPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
     for (const auto& [key, push] : PanKeys)
         scope().key(
             root, key, [this, push = push] { m_map->move(push.x(), push.y()); }, KeyPhase::Press);
@@ -241,7 +241,7 @@ void MinimapWindow::toggleFullMap()
     if (!m_map)
         return;
     const bool full = !m_map->fullMapView();
-    const Widget holder = full ? module<screen::GameInterface>().getRootPanel() : m_window["contentsPanel"];
+    const Widget holder = full ? module<interface::GameInterface>().getRootPanel() : m_window["contentsPanel"];
     m_map->widget().setParent(holder).set("full", full);
     m_window.setVisible(!full && m_window.isOpen());
     m_map->setFullMapView(full);

@@ -60,7 +60,7 @@ void PlayerDeath::display(int deathType, int penalty)
 
 void PlayerDeath::displayDeadMessage()
 {
-    if (!module<screen::GameInterface>().getRootPanel()["middleCenterLabel"].isVisible())
+    if (!module<interface::GameInterface>().getRootPanel()["middleCenterLabel"].isVisible())
         module<textmessage::TextMessage>().displayGameMessage(tr("You are dead."));
 }
 

@@ -49,12 +49,13 @@ void Pokemons::init()
     m_channel.on("TEAM", [this](const Message& message) { onTeam(message); });
     scope().onGameEnd([this] { hide(); });
     scope().key("Ctrl+Shift+P", [this] { toggle(); });
-    scope().wrap(module<screen::GameInterface>().onUseWith, [this](const auto& next, const Widget& clicked, QPoint at) {
-        if (m_window.isVisible() && m_window.widget().contains(clicked))
-            useWithHook(at);
-        else
-            next(clicked, at);
-    });
+    scope().wrap(module<interface::GameInterface>().onUseWith,
+                 [this](const auto& next, const Widget& clicked, QPoint at) {
+                     if (m_window.isVisible() && m_window.widget().contains(clicked))
+                         useWithHook(at);
+                     else
+                         next(clicked, at);
+                 });
     // The server sends the team on entering the game, so after a reload it has to be asked for.
     if (game().isOnline())
         requestTeam();
@@ -176,7 +177,7 @@ void Pokemons::useWithHook(QPoint position)
         const ItemPtr ball = realBall(slot);
         if (!ball || !cardOf(slot)["ballSlot"].rect().contains(position))
             continue;
-        if (const ThingPtr thing = module<screen::GameInterface>().selectedThing()) {
+        if (const ThingPtr thing = module<interface::GameInterface>().selectedThing()) {
             log::info("[Pokemons] Usar com na ball do slot (item %d).", ball->id());
             game().useWith(thing, ball);
             requestTeam();

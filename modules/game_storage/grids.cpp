@@ -126,7 +126,7 @@ void Grids::wireItemCell(const Widget& cell, const std::optional<StoredItem>& it
     cell.onDragStart([this, item](Drag& drag) {
         return item
                && pickUp(drag, DraggedItem{item->id},
-                         m_pc.module.module<screen::GameInterface>().itemGhost(item->clientId));
+                         m_pc.module.module<interface::GameInterface>().itemGhost(item->clientId));
     });
     cell.onDragEnd([this](const Drag& drag) { onDragEnd(drag); });
 }
@@ -164,7 +164,7 @@ bool Grids::movePokemon(const Drag& drag, int box, int slot)
 
 bool Grids::deposit(const Drag& drag, int slot)
 {
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     if (!dragged || !dragged->thing->asItem())
         return false;
     const Position from = dragged->thing->position;

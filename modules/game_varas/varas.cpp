@@ -61,7 +61,7 @@ void Varas::acceptDrops(const Widget& target, Target kind)
 
 bool Varas::onDrop(Target kind, const Drag& drag)
 {
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     const ItemPtr item = dragged && dragged->thing ? dragged->thing->asItem() : nullptr;
     const bool rodOntoItself =
         (m_full.exists() && drag.source == m_full["rodSlot"]) || (m_mini.exists() && drag.source == m_mini["miniRod"]);

@@ -38,7 +38,7 @@ void VelmoAuto::init()
         drawPanels();
     });
 
-    const Widget root = module<screen::GameInterface>().getRootPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
     scope().key(root, "Ctrl+Shift+B", [this] { toggleBall(); });
     scope().key(root, "Ctrl+Shift+X", [this] { toggleTarget(); });
     scope().key(root, "Ctrl+Shift+K", [this] { toggleWindow(); });
@@ -63,7 +63,7 @@ void VelmoAuto::createPanels()
 {
     const auto create = [this](Panel& panel, const char* id, const char* title, const char* tooltip,
                                const Action& onClick) {
-        panel.widget = gameScope().create("AutoPanel", module<screen::GameInterface>().getRootPanel());
+        panel.widget = gameScope().create("AutoPanel", module<interface::GameInterface>().getRootPanel());
         panel.widget.setId(id).setVisible(settings().boolean(panel.shownKey));
         panel.widget["title"].setText(title);
         panel.widget["row"].setTooltip(tooltip).onClick(onClick);

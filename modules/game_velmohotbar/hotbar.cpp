@@ -101,7 +101,7 @@ void Hotbar::importOlderBar()
 
 void Hotbar::createBar()
 {
-    const auto& screen = module<screen::GameInterface>();
+    const auto& screen = module<interface::GameInterface>();
     const Widget root = screen.getRootPanel();
     // It comes late, and must not cover the windows that are open by then.
     m_bar = gameScope().create("velmohotbar", root);
@@ -178,7 +178,7 @@ void Hotbar::wireSlot(const Widget& slot, const QString& combo)
         drag.payload = DraggedSlot{combo};
         drag.cursor = "target";
         if (setting.itemId)
-            drag.ghost = module<screen::GameInterface>().itemGhost(*setting.itemId);
+            drag.ghost = module<interface::GameInterface>().itemGhost(*setting.itemId);
         return !setting.isEmpty();
     });
     slot.onDragHover([slot](const Drag& drag, bool inside) {
@@ -195,7 +195,7 @@ bool Hotbar::dropOn(const QString& combo, const Drag& drag)
         keys().setHotkey(other->combo, replaced);
         return true;
     }
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     const ItemPtr item = dragged && ItemWidget::isItemWidget(drag.source) ? dragged->thing->asItem() : nullptr;
     if (item)
         keys().setHotkey(combo, Setting::forItem(*item));

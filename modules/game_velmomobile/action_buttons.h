@@ -19,7 +19,7 @@ private:
     ThingPtr usavelDoLado() const;
     void botaoUsar();
     /// True when the tap was the one that the use mode waited for, and it had something to use.
-    bool processarComUsar(const screen::MouseAction& action);
+    bool processarComUsar(const interface::MouseAction& action);
 
     /// While it is on, the next tap on the map or on an item is a use.
     const Widget m_use = m_overlay["usar"];

@@ -43,7 +43,7 @@ void BigWindows::check()
 
 Widget BigWindows::acharJanelaGrande() const
 {
-    const screen::GameInterface& game = screen();
+    const interface::GameInterface& game = screen();
     const std::array own{m_overlay,           game.getRootPanel(),  game.getMapPanel(),
                          game.getLeftPanel(), game.getRightPanel(), game.getBottomPanel()};
     const QSize room = m_overlay.size();

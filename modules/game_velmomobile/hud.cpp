@@ -99,7 +99,7 @@ void Hud::onGameEnd()
 
 void Hud::organizarTela()
 {
-    screen().setupViewMode(screen::ViewModes::FullScreen);
+    screen().setupViewMode(interface::ViewModes::FullScreen);
     esconderTopo();
     keepPlayerInSight();
     screen().getLeftPanel().setOn(false);

@@ -17,7 +17,7 @@ protected:
     Game& game() const { return m_module.game(); }
     ModuleScope& scope() const { return m_module.scope(); }
     NativeHooks& native() const { return m_module.client().native(); }
-    screen::GameInterface& screen() const { return m_module.module<screen::GameInterface>(); }
+    interface::GameInterface& screen() const { return m_module.module<interface::GameInterface>(); }
 
     Module& m_module;
     const Widget m_overlay;
