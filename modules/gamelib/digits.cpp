@@ -15,8 +15,7 @@ QString digitsOf(QString text)
 std::optional<qint64> firstNumber(const QString& text)
 {
     static const QRegularExpression digits("[0-9]+");
-    const QRegularExpressionMatch match = digits.match(text);
-    return match.hasMatch() ? parseNumber(match.captured()) : std::nullopt;
+    return parseNumber(digits.match(text).captured());
 }
 
 void keepDigits(const Widget& field, std::function<void(const QString&)> handler)
