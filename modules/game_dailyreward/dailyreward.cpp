@@ -25,11 +25,12 @@ void DailyReward::init()
 {
     m_window = scope().window("dailyreward", [this](const Widget& window) { wire(window); });
     // The state line may stand anywhere in the message, so the whole of it is read here.
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onState(message); });
+    m_channel = scope().channel(OPCODE);
+    m_channel.otherwise([this](const Message& message) { onState(message); });
     scope().key(HOTKEY, [this] { toggle(); });
     module<topmenu::TopMenu>().addGameButton(scope(),
                                              {"dailyRewardButton", format("Recompensas diarias.\nAtalho: %s", HOTKEY),
-                                              "/modules/game_dailyreward/images/topbutton.png", [this] { toggle(); }});
+                                              scope().folder() + "/images/topbutton.png", [this] { toggle(); }});
     scope().onGameEnd([this] { hide(); });
 }
 

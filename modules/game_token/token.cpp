@@ -54,7 +54,8 @@ void Token::init()
 {
     m_window = scope().window("token", [this](const Widget& window) { window.onClose([this] { hide(); }); });
     // The shop reads nothing of the message: any of them opens it afresh.
-    m_channel = scope().channel(OPCODE, [this](const Message&) { showApps(); });
+    m_channel = scope().channel(OPCODE);
+    m_channel.otherwise([this](const Message&) { showApps(); });
     scope().onGameEnd([this] { hide(); });
 }
 
