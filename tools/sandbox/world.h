@@ -86,6 +86,8 @@ public:
     Scheduler& scheduler() { return m_source.scheduler; }
     const Catalog& catalog() const { return m_source.catalog; }
     Rules& rules() { return m_rules; }
+    /// The scripts' variables, which last until the sandbox ends.
+    Variables& variables() { return m_source.variables; }
     Terrain& terrain() { return m_terrain; }
     View& view() { return m_view; }
     /// From 0 to one below `count`; the same run of numbers in every world.

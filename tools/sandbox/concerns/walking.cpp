@@ -34,6 +34,21 @@ void setUp(World& world)
 
     world.rules().step("teleport PLACE",
                        [&world](const Step& step) { world.jumpActor(world.player(), world.place(step, 0)); });
+    // The player's place, for scripts that report it: `where x y z` sets the three variables.
+    world.rules().step("where X Y Z", [&world](const Step& step) {
+        const Position at = world.player().position;
+        world.variables()[step.text(0)] = QString::number(at.x);
+        world.variables()[step.text(1)] = QString::number(at.y);
+        world.variables()[step.text(2)] = QString::number(at.z);
+    });
+    world.rules().step("change-floor DIRECTION", [&world](const Step& step) {
+        Position to = world.player().position;
+        const int z = to.z + (step.text(0) == "up" ? -1 : 1);
+        if (z < 0 || z > 15)
+            return;
+        to.z = quint8(z);
+        world.jumpActor(world.player(), to);
+    });
     world.rules().step("move-creature NAME PLACE", [&world](const Step& step) {
         Actor& actor = world.actorNamed(step.text(0));
         const Position to = world.place(step, 1);

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmo
+
+Button {
+    height: Theme.controlHeight
+    font.pixelSize: Theme.fontSmall
+}

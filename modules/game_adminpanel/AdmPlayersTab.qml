@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+AdmTab {
+    minimumHeight: 450
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.small
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+                TextField { objectName: "playerFilter"; Layout.fillWidth: true; implicitWidth: 80; placeholderText: "Filtrar ou buscar nome / ID"; image: "/images/ui/search" }
+                AdmButton { objectName: "playerSearch"; text: "Buscar" }
+                AdmButton { objectName: "playerRefresh"; text: "Atualizar" }
+            }
+            Label { objectName: "playerCount"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall; text: "0 / 0 online" }
+            Well {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                List { objectName: "playerList"; anchors.fill: parent; anchors.margins: Theme.small; emptyText: "Nenhum jogador na lista."; row: AdmPlayerRow {} }
+            }
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: 236
+            Layout.maximumWidth: 236
+            Layout.fillHeight: true
+            spacing: Theme.small
+
+            Caption { text: "JOGADOR ESCOLHIDO" }
+            TextField { objectName: "playerName"; Layout.fillWidth: true; placeholderText: "Nome do personagem" }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: Theme.small
+                rowSpacing: Theme.small
+                AdmButton { objectName: "pGoto"; Layout.fillWidth: true; text: "Ir ate ele" }
+                AdmButton { objectName: "pBring"; Layout.fillWidth: true; text: "Trazer" }
+                AdmButton { objectName: "pHeal"; Layout.fillWidth: true; text: "Curar" }
+                AdmButton { objectName: "pTemple"; Layout.fillWidth: true; text: "Ao templo" }
+                AdmButton { objectName: "pKick"; Layout.fillWidth: true; text: "Expulsar"; danger: true }
+                AdmButton { objectName: "pUnban"; Layout.fillWidth: true; text: "Desbanir" }
+            }
+            Caption { text: "BANIMENTO" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+                TextField { objectName: "banDays"; implicitWidth: 56; placeholderText: "Dias" }
+                TextField { objectName: "banReason"; Layout.fillWidth: true; implicitWidth: 60; placeholderText: "Motivo" }
+                AdmButton { objectName: "pBan"; text: "Banir"; danger: true }
+            }
+            Caption { text: "MOEDAS" }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 4
+                columnSpacing: Theme.tiny
+                rowSpacing: Theme.small
+                AdmChoice { objectName: "curGOLD"; Layout.fillWidth: true; text: "Gold" }
+                AdmChoice { objectName: "curTOKENS"; Layout.fillWidth: true; text: "Tokens" }
+                AdmChoice { objectName: "curRUDEREVUV"; Layout.fillWidth: true; text: "Rude" }
+                AdmChoice { objectName: "curDONATE"; Layout.fillWidth: true; text: "Donate" }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+                TextField { objectName: "coinAmount"; Layout.fillWidth: true; implicitWidth: 60; placeholderText: "Quantia" }
+                AdmButton { objectName: "pCoins"; text: "Dar moedas" }
+            }
+            Caption { text: "PREMIUM" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+                TextField { objectName: "premDays"; Layout.fillWidth: true; implicitWidth: 60; placeholderText: "Dias" }
+                AdmButton { objectName: "pPremium"; text: "Dar premium" }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Velmo
+
+// A tab's page: it scrolls once the window is smaller than what it needs.
+ScrollArea {
+    id: root
+
+    default property alias body: content.data
+    property int minimumHeight: 430
+
+    Item {
+        id: content
+        width: parent.width
+        height: Math.max(root.height, root.minimumHeight)
+    }
+}

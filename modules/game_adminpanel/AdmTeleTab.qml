@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+AdmTab {
+    minimumHeight: 420
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 10
+            Layout.fillHeight: true
+            spacing: Theme.small
+
+            Caption { text: "COORDENADAS" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+                AdmInput { Layout.fillWidth: true; caption: "X"; fieldId: "posX" }
+                AdmInput { Layout.fillWidth: true; caption: "Y"; fieldId: "posY" }
+                AdmInput { Layout.fillWidth: true; caption: "Z"; fieldId: "posZ" }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+                AdmButton { objectName: "posGo"; Layout.fillWidth: true; text: "Ir"; primary: true }
+                AdmButton { objectName: "posFill"; Layout.fillWidth: true; text: "Minha posicao" }
+            }
+            Caption { text: "ANDAR" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+                AdmButton { objectName: "floorUp"; Layout.fillWidth: true; text: "Subir" }
+                AdmButton { objectName: "floorDown"; Layout.fillWidth: true; text: "Descer" }
+            }
+            Caption { text: "CIDADES" }
+            Well {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Flow { objectName: "townList"; anchors.fill: parent; anchors.margins: Theme.gap; spacing: Theme.small }
+                EmptyNotice { text: "O servidor ainda nao mandou as cidades."; visible: parent.children[0].children.length === 0 }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 10
+            Layout.fillHeight: true
+            spacing: Theme.small
+
+            Caption { text: "FAVORITOS" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.small
+                TextField { objectName: "favName"; Layout.fillWidth: true; implicitWidth: 60; placeholderText: "Nome (vazio = Ponto x,y)" }
+                AdmButton { objectName: "favAdd"; text: "Salvar aqui" }
+            }
+            Well {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ScrollArea {
+                    anchors.fill: parent
+                    anchors.margins: Theme.small
+                    Column { id: favs; objectName: "favList"; width: parent.width; spacing: Theme.small }
+                }
+                EmptyNotice { text: "Nenhum favorito salvo."; visible: favs.children.length === 0 }
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+MainWindow {
+    id: root
+    objectName: "adminWindow"
+
+    title: "Painel ADM"
+    image: "/modules/game_adminpanel/images/title"
+    implicitWidth: 1000
+    implicitHeight: 590
+    // On a small screen the log goes under the tabs.
+    readonly property bool narrow: width < 900
+    minimumBodyWidth: 600
+    minimumBodyHeight: narrow ? 560 : 470
+    titleItems: [
+        Label { objectName: "whoLabel"; color: Theme.gold; font.weight: Font.DemiBold },
+        Label { objectName: "myPos"; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
+    ]
+
+    GridLayout {
+        anchors.fill: parent
+        columns: root.narrow ? 2 : 3
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
+
+        ColumnLayout {
+            Layout.preferredWidth: 118
+            Layout.maximumWidth: 118
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignTop
+            spacing: Theme.small
+
+            AdmNav { objectName: "navPlayers"; text: "Jogadores"; image: "/modules/game_adminpanel/images/players" }
+            AdmNav { objectName: "navItems"; text: "Itens"; image: "/modules/game_adminpanel/images/items" }
+            AdmNav { objectName: "navMons"; text: "Pokemon"; image: "/modules/game_adminpanel/images/mons" }
+            AdmNav { objectName: "navEdit"; text: "Editor"; image: "/modules/game_adminpanel/images/edit" }
+            AdmNav { objectName: "navCastle"; text: "Castelos"; image: "/modules/game_adminpanel/images/castle" }
+            AdmNav { objectName: "navTele"; text: "Teleporte"; image: "/modules/game_adminpanel/images/tele" }
+            AdmNav { objectName: "navServer"; text: "Servidor"; image: "/modules/game_adminpanel/images/server" }
+            AdmNav { objectName: "navMe"; text: "Eu"; image: "/modules/game_adminpanel/images/me" }
+            AdmNav { objectName: "navStaff"; text: "Equipe"; image: "/modules/game_adminpanel/images/staff" }
+            Item { Layout.fillHeight: true }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            AdmPlayersTab { objectName: "tabPlayers"; anchors.fill: parent }
+            AdmItemsTab { objectName: "tabItems"; anchors.fill: parent; visible: false }
+            AdmMonsTab { objectName: "tabMons"; anchors.fill: parent; visible: false }
+            AdmEditTab { objectName: "tabEdit"; anchors.fill: parent; visible: false }
+            AdmCastleTab { objectName: "tabCastle"; anchors.fill: parent; visible: false }
+            AdmTeleTab { objectName: "tabTele"; anchors.fill: parent; visible: false }
+            AdmServerTab { objectName: "tabServer"; anchors.fill: parent; visible: false }
+            AdmMeTab { objectName: "tabMe"; anchors.fill: parent; visible: false }
+            AdmStaffTab { objectName: "tabStaff"; anchors.fill: parent; visible: false }
+        }
+
+        Well {
+            Layout.columnSpan: root.narrow ? 2 : 1
+            Layout.preferredWidth: 210
+            Layout.maximumWidth: root.narrow ? 10000 : 210
+            Layout.fillWidth: root.narrow
+            Layout.fillHeight: !root.narrow
+            Layout.preferredHeight: root.narrow ? 110 : 0
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                spacing: Theme.small
+
+                Caption { text: "REGISTRO" }
+                Label {
+                    objectName: "statusLabel"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    font.weight: Font.DemiBold
+                    text: "Pronto."
+                    color: Theme.quiet
+                }
+                Separator { Layout.fillWidth: true }
+                ScrollArea {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    Column { objectName: "logList"; width: parent.width; spacing: 2 }
+                }
+            }
+        }
+    }
+}
