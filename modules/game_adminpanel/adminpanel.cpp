@@ -110,12 +110,16 @@ void AdminPanel::init()
 
     scope().onGameEnd([this] { leaveStaff(); });
     scope().key(HOTKEY, [this] {
-        if (m_staff.staff)
+        if (staff().staff)
             toggle();
     });
     // The names' diagnostic overlay has no key in this game, for anyone; its module binds it only once.
     scope().after(3s, [this] { dropDebugKey(); });
-    scope().onGameStart([this] { gameScope().after(1500ms, [this] { dropDebugKey(); }); });
+    scope().onGameStart([this] {
+        gameScope().after(1500ms, [this] { dropDebugKey(); });
+        if (staff().staff)
+            addButton();
+    });
 }
 
 void AdminPanel::dropDebugKey()
@@ -160,7 +164,12 @@ void AdminPanel::toggle()
 
 void AdminPanel::onStaff(const Message& message)
 {
-    m_staff.readStaff(message.head());
+    staff().readStaff(message.head());
+    addButton();
+}
+
+void AdminPanel::addButton()
+{
     if (m_button)
         return;
     m_button = module<topmenu::TopMenu>().addGameButton(
@@ -169,9 +178,9 @@ void AdminPanel::onStaff(const Message& message)
 
 void AdminPanel::onNoStaff()
 {
-    m_staff.staff = false;
-    m_staff.god = false;
-    m_staff.rank = 0;
+    staff().staff = false;
+    staff().god = false;
+    staff().rank = 0;
     m_window.hide();
     m_button.destroy();
     m_button = {};
@@ -180,25 +189,25 @@ void AdminPanel::onNoStaff()
 void AdminPanel::leaveStaff()
 {
     onNoStaff();
-    m_staff.role.clear();
+    staff().role.clear();
 }
 
 void AdminPanel::onOpen()
 {
-    m_staff.staff = true;
+    staff().staff = true;
     m_window.show();
     renderFavourites();
 }
 
 void AdminPanel::onState(const Message& message)
 {
-    m_self.read(message.head(), m_staff);
+    m_self.read(message.head(), staff());
     renderState();
 }
 
 void AdminPanel::renderState()
 {
-    const QString role = !m_staff.role.isEmpty() ? m_staff.role : m_staff.god ? "GOD" : "GM";
+    const QString role = !staff().role.isEmpty() ? staff().role : staff().god ? "GOD" : "GM";
     field("whoLabel").setText(QString("%1  (%2)").arg(m_self.name, role));
     field("myPos").setText(QString("voce: %1, %2, %3").arg(m_self.x).arg(m_self.y).arg(m_self.z));
     renderSelf();
@@ -208,9 +217,9 @@ void AdminPanel::renderState()
     });
     renderRates();
     applyGating();
-    if ((m_currency == "RUDEREVUV" || m_currency == "DONATE") && !m_staff.atLeast(Dono))
+    if ((m_currency == "RUDEREVUV" || m_currency == "DONATE") && !staff().atLeast(Dono))
         chooseCurrency("GOLD");
-    const bool director = m_staff.atLeast(Diretor);
+    const bool director = staff().atLeast(Diretor);
     for (const Tab& tab : Tabs)
         if (std::ranges::find(DirectorTabs, QString(tab.key)) != DirectorTabs.end())
             field(tab.nav).setVisible(director);
@@ -221,14 +230,14 @@ void AdminPanel::renderState()
 void AdminPanel::applyGating()
 {
     for (const Gate& gate : Gates) {
-        const bool allowed = m_staff.atLeast(gate.minimum);
+        const bool allowed = staff().atLeast(gate.minimum);
         field(gate.id).setEnabled(allowed).setTooltip(allowed ? QString() : NoRight);
     }
 }
 
 void AdminPanel::showTab(const QString& requested)
 {
-    m_tab = requested == "staff" && !m_staff.atLeast(Diretor) ? "players" : requested;
+    m_tab = requested == "staff" && !staff().atLeast(Diretor) ? "players" : requested;
     if (m_tab == "staff")
         m_channel.send("STAFFLIST");
     if (m_tab == "castle") {

@@ -86,6 +86,9 @@ private:
     void renderStaff();
     void applyRole();
 
+    /// Sent once at login, so it outlives a reload.
+    StaffState& staff() const { return *game().kept<StaffState>(); }
+    void addButton();
     Widget field(const QString& id) const { return m_window[id]; }
     QString txt(const QString& id) const { return m_window[id].text(); }
     void setOnGroup(const QStringList& ids, const QString& chosen) const;
@@ -93,7 +96,6 @@ private:
     Channel m_channel;
     FeatureWindow m_window;
     Widget m_button;
-    StaffState m_staff;
     SelfState m_self;
     QString m_tab = "players";
 

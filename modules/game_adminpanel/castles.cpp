@@ -189,7 +189,7 @@ void AdminPanel::renderRates()
     field("rateList").fill("AdmRateRow", m_self.rates, [this](const Widget& row, const Rate& rate) {
         row["name"].setText(rate.key);
         row["value"].setText(rate.value);
-        row["applyButton"].setEnabled(m_staff.atLeast(Dono)).onClick([this, row, key = rate.key] {
+        row["applyButton"].setEnabled(staff().atLeast(Dono)).onClick([this, row, key = rate.key] {
             m_channel.send("RATE", key, row["value"].text());
         });
     });
@@ -206,7 +206,7 @@ void AdminPanel::renderSelf()
 void AdminPanel::onStaffList(const Message& message)
 {
     if (const std::optional<int> rank = leadingRank(message.head().rest(2)))
-        m_staff.rank = *rank;
+        staff().rank = *rank;
     m_staffList.clear();
     readLines(message, {{"S", [this](const Record& record) { m_staffList.push_back(StaffMember::read(record)); }}});
     renderStaff();
@@ -231,7 +231,7 @@ void AdminPanel::renderStaff()
     const auto online = std::ranges::count_if(m_staffList, &StaffMember::online);
     field("staffCount").setText(QString("%1 na equipe, %2 online").arg(m_staffList.size()).arg(online));
     for (int role = 1; role <= int(RoleButtons.size()); ++role)
-        field(RoleButtons[role - 1]).setEnabled(role <= m_staff.rank);
+        field(RoleButtons[role - 1]).setEnabled(role <= staff().rank);
     setOnGroup(RoleButtons, m_role > 0 ? RoleButtons[m_role - 1] : QString());
 }
 
