@@ -10,8 +10,8 @@ AdmTab {
         spacing: Theme.gap
 
         ColumnLayout {
-            Layout.preferredWidth: 190
-            Layout.maximumWidth: 190
+            Layout.preferredWidth: Math.min(190, parent.width * 0.3)
+            Layout.maximumWidth: Math.min(190, parent.width * 0.3)
             Layout.fillHeight: true
             spacing: Theme.small
 

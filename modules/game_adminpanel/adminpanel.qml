@@ -10,10 +10,10 @@ MainWindow {
     image: "/modules/game_adminpanel/images/title"
     implicitWidth: 1000
     implicitHeight: 590
-    // On a small screen the log goes under the tabs.
+    // On a small screen the tab buttons go above the tabs and the log below them.
     readonly property bool narrow: width < 900
-    minimumBodyWidth: 600
-    minimumBodyHeight: narrow ? 560 : 470
+    minimumBodyWidth: 560
+    minimumBodyHeight: narrow ? 720 : 470
     titleItems: [
         Label { objectName: "whoLabel"; color: Theme.gold; font.weight: Font.DemiBold },
         Label { objectName: "myPos"; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
@@ -21,16 +21,18 @@ MainWindow {
 
     GridLayout {
         anchors.fill: parent
-        columns: root.narrow ? 2 : 3
+        columns: root.narrow ? 1 : 3
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
-        ColumnLayout {
-            Layout.preferredWidth: 118
-            Layout.maximumWidth: 118
-            Layout.fillHeight: true
+        GridLayout {
+            Layout.preferredWidth: root.narrow ? -1 : 118
+            Layout.maximumWidth: root.narrow ? -1 : 118
+            Layout.fillWidth: root.narrow
             Layout.alignment: Qt.AlignTop
-            spacing: Theme.small
+            columns: root.narrow ? 5 : 1
+            columnSpacing: Theme.small
+            rowSpacing: Theme.small
 
             AdmNav { objectName: "navPlayers"; text: "Jogadores"; image: "/modules/game_adminpanel/images/players" }
             AdmNav { objectName: "navItems"; text: "Itens"; image: "/modules/game_adminpanel/images/items" }
@@ -41,7 +43,6 @@ MainWindow {
             AdmNav { objectName: "navServer"; text: "Servidor"; image: "/modules/game_adminpanel/images/server" }
             AdmNav { objectName: "navMe"; text: "Eu"; image: "/modules/game_adminpanel/images/me" }
             AdmNav { objectName: "navStaff"; text: "Equipe"; image: "/modules/game_adminpanel/images/staff" }
-            Item { Layout.fillHeight: true }
         }
 
         Item {
@@ -60,7 +61,6 @@ MainWindow {
         }
 
         Well {
-            Layout.columnSpan: root.narrow ? 2 : 1
             Layout.preferredWidth: 210
             Layout.maximumWidth: root.narrow ? 10000 : 210
             Layout.fillWidth: root.narrow
