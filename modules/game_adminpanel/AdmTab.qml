@@ -8,6 +8,8 @@ ScrollArea {
     default property alias body: content.data
     property int minimumHeight: 430
 
+    anchors.fill: parent
+
     Item {
         id: content
         width: parent.width

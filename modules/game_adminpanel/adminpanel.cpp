@@ -1,6 +1,7 @@
 #include "game_adminpanel/adminpanel.h"
 
 #include "client_topmenu/topmenu.h"
+#include "gamelib/pages.h"
 
 VELMO_MODULE(game_adminpanel, velmo::adminpanel::AdminPanel)
 
@@ -16,12 +17,17 @@ struct Tab {
     const char* key;
     const char* nav;
     const char* panel;
+    const char* style;
 };
-constexpr std::array Tabs{Tab{"players", "navPlayers", "tabPlayers"}, Tab{"items", "navItems", "tabItems"},
-                          Tab{"mons", "navMons", "tabMons"},          Tab{"edit", "navEdit", "tabEdit"},
-                          Tab{"castle", "navCastle", "tabCastle"},    Tab{"tele", "navTele", "tabTele"},
-                          Tab{"server", "navServer", "tabServer"},    Tab{"me", "navMe", "tabMe"},
-                          Tab{"staff", "navStaff", "tabStaff"}};
+constexpr std::array Tabs{Tab{"players", "navPlayers", "tabPlayers", "AdmPlayersTab"},
+                          Tab{"items", "navItems", "tabItems", "AdmItemsTab"},
+                          Tab{"mons", "navMons", "tabMons", "AdmMonsTab"},
+                          Tab{"edit", "navEdit", "tabEdit", "AdmEditTab"},
+                          Tab{"castle", "navCastle", "tabCastle", "AdmCastleTab"},
+                          Tab{"tele", "navTele", "tabTele", "AdmTeleTab"},
+                          Tab{"server", "navServer", "tabServer", "AdmServerTab"},
+                          Tab{"me", "navMe", "tabMe", "AdmMeTab"},
+                          Tab{"staff", "navStaff", "tabStaff", "AdmStaffTab"}};
 constexpr std::array DirectorTabs{"edit", "castle", "staff"};
 
 struct Gate {
@@ -63,8 +69,7 @@ void AdminPanel::init()
     for (const ConfirmButton& entry : ConfirmButtons) {
         Confirmation& confirmation = m_confirms[entry.key];
         confirmation.click = std::make_unique<TwoClick>(*this, 3s, [this, entry, &confirmation] {
-            m_window[entry.button].setText(confirmation.click->isArmed(confirmation.subject) ? "Confirmar?"
-                                                                                             : entry.label);
+            field(entry.button).setText(confirmation.click->isArmed(confirmation.subject) ? "Confirmar?" : entry.label);
         });
     }
 
@@ -131,28 +136,30 @@ void AdminPanel::wire(const Widget& window)
 {
     for (const Tab& tab : Tabs)
         window[tab.nav].onClick([this, key = QString(tab.key)] { showTab(key); });
-    // Until the server tells the rank, nothing that needs one is offered.
-    for (const Gate& gate : Gates)
-        window[gate.id].setEnabled(false).setTooltip(NoRight);
+    // Until the server tells the rank, the tabs that need a director are not offered.
     for (const char* key : DirectorTabs)
         for (const Tab& tab : Tabs)
             if (QString(tab.key) == key)
                 window[tab.nav].hide();
     window["closeButton"].onClick([window] { window.hide(); });
-    wireTools(window);
-    wireEditor(window);
-    wireCastles(window);
-    wireServer(window);
-    wireTeleports(window);
     showTab("players");
-    renderPlayers();
-    renderItems();
-    renderMons();
-    renderCastles();
-    renderClans();
-    renderStaff();
-    drawEditorTotals();
-    drawDevice();
+}
+
+void AdminPanel::buildTab(const QString& key, const Widget& page)
+{
+    using Build = void (AdminPanel::*)(const Widget&);
+    static const std::map<QString, Build> builders{
+        {"players", &AdminPanel::wirePlayers}, {"items", &AdminPanel::wireItems},
+        {"mons", &AdminPanel::wireMons},       {"edit", &AdminPanel::wireEditor},
+        {"castle", &AdminPanel::wireCastles},  {"tele", &AdminPanel::wireTeleports},
+        {"server", &AdminPanel::wireServer},   {"me", &AdminPanel::wireSelf},
+        {"staff", &AdminPanel::wireStaff}};
+    (this->*builders.at(key))(page);
+    // What is gated waits for the rank of a "STATE"; before it, it is refused.
+    for (const Gate& gate : Gates)
+        if (const Widget widget = page.find(gate.id))
+            widget.setEnabled(m_gated && staff().atLeast(gate.minimum))
+                .setTooltip(m_gated && staff().atLeast(gate.minimum) ? QString() : NoRight);
 }
 
 void AdminPanel::toggle()
@@ -211,10 +218,7 @@ void AdminPanel::renderState()
     field("whoLabel").setText(QString("%1  (%2)").arg(m_self.name, role));
     field("myPos").setText(QString("voce: %1, %2, %3").arg(m_self.x).arg(m_self.y).arg(m_self.z));
     renderSelf();
-    field("townList").fill("AdmButton", m_self.towns, [this](const Widget& button, const Town& town) {
-        button.setText(town.name).setTooltip(QString("%1, %2, %3").arg(town.x, town.y, town.z));
-        button.onClick([this, id = town.id] { m_channel.send("TOWN", id); });
-    });
+    renderTowns();
     renderRates();
     applyGating();
     if ((m_currency == "RUDEREVUV" || m_currency == "DONATE") && !staff().atLeast(Dono))
@@ -227,8 +231,17 @@ void AdminPanel::renderState()
         showTab("players");
 }
 
+void AdminPanel::renderTowns()
+{
+    field("townList").fill("AdmButton", m_self.towns, [this](const Widget& button, const Town& town) {
+        button.setText(town.name).setTooltip(QString("%1, %2, %3").arg(town.x, town.y, town.z));
+        button.onClick([this, id = town.id] { m_channel.send("TOWN", id); });
+    });
+}
+
 void AdminPanel::applyGating()
 {
+    m_gated = true;
     for (const Gate& gate : Gates) {
         const bool allowed = staff().atLeast(gate.minimum);
         field(gate.id).setEnabled(allowed).setTooltip(allowed ? QString() : NoRight);
@@ -246,7 +259,14 @@ void AdminPanel::showTab(const QString& requested)
     }
     for (const Tab& tab : Tabs) {
         field(tab.nav).setOn(m_tab == tab.key);
-        field(tab.panel).setVisible(m_tab == tab.key);
+        if (m_tab != tab.key)
+            continue;
+        // A tab is made when it is first shown.
+        const Widget host = m_window["tabHost"];
+        const bool isNew = !host.find(tab.panel);
+        const Widget page = showOnlyPage(host, tab.style, tab.panel);
+        if (isNew)
+            buildTab(tab.key, page);
     }
 }
 
@@ -284,6 +304,8 @@ void AdminPanel::wireTeleports(const Widget& window)
     window["floorDown"].onClick([this] { m_channel.send("FLOOR", "down"); });
     window["favAdd"].onClick([this] { addFavourite(); });
     window["favName"].onEnter([this] { addFavourite(); });
+    renderTowns();
+    renderFavourites();
 }
 
 void AdminPanel::addFavourite()

@@ -28,12 +28,14 @@ public:
 private:
     // The frame: staff state, tabs, status line and log, confirmations, teleports.
     void wire(const Widget& window);
+    void buildTab(const QString& key, const Widget& page);
     void onStaff(const Message& message);
     void onNoStaff();
     void onOpen();
     void onState(const Message& message);
     void leaveStaff();
     void renderState();
+    void renderTowns();
     void applyGating();
     void showTab(const QString& key);
     void status(const QString& text, bool ok);
@@ -45,7 +47,9 @@ private:
     void dropDebugKey();
 
     // Players, items and species.
-    void wireTools(const Widget& window);
+    void wirePlayers(const Widget& tab);
+    void wireItems(const Widget& tab);
+    void wireMons(const Widget& tab);
     void renderPlayers();
     void selectPlayer(const QString& name, qint64 playerId, qint64 accountId, bool online);
     void searchPlayers();
@@ -79,7 +83,9 @@ private:
     void castleAction(const QString& action, const QString& value = {}, bool needsCastle = true);
     void chooseClan(QPoint position);
     void renderClans();
-    void wireServer(const Widget& window);
+    void wireServer(const Widget& tab);
+    void wireSelf(const Widget& tab);
+    void wireStaff(const Widget& tab);
     void renderRates();
     void renderSelf();
     void onStaffList(const Message& message);
@@ -89,8 +95,9 @@ private:
     /// Sent once at login, so it outlives a reload.
     StaffState& staff() const { return *game().kept<StaffState>(); }
     void addButton();
-    Widget field(const QString& id) const { return m_window[id]; }
-    QString txt(const QString& id) const { return m_window[id].text(); }
+    /// A widget of the window, or none while its tab has not been made.
+    Widget field(const QString& id) const { return m_window.widget().find(id); }
+    QString txt(const QString& id) const { return field(id).text(); }
     void setOnGroup(const QStringList& ids, const QString& chosen) const;
 
     Channel m_channel;
@@ -98,6 +105,8 @@ private:
     Widget m_button;
     SelfState m_self;
     QString m_tab = "players";
+    /// Whether a "STATE" has given the widgets their rank.
+    bool m_gated = false;
 
     struct Confirmation {
         std::unique_ptr<TwoClick> click;

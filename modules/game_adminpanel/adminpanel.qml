@@ -45,19 +45,11 @@ MainWindow {
             AdmNav { objectName: "navStaff"; text: "Equipe"; image: "/modules/game_adminpanel/images/staff" }
         }
 
+        // The tabs, each made when it is first shown.
         Item {
+            objectName: "tabHost"
             Layout.fillWidth: true
             Layout.fillHeight: true
-
-            AdmPlayersTab { objectName: "tabPlayers"; anchors.fill: parent }
-            AdmItemsTab { objectName: "tabItems"; anchors.fill: parent; visible: false }
-            AdmMonsTab { objectName: "tabMons"; anchors.fill: parent; visible: false }
-            AdmEditTab { objectName: "tabEdit"; anchors.fill: parent; visible: false }
-            AdmCastleTab { objectName: "tabCastle"; anchors.fill: parent; visible: false }
-            AdmTeleTab { objectName: "tabTele"; anchors.fill: parent; visible: false }
-            AdmServerTab { objectName: "tabServer"; anchors.fill: parent; visible: false }
-            AdmMeTab { objectName: "tabMe"; anchors.fill: parent; visible: false }
-            AdmStaffTab { objectName: "tabStaff"; anchors.fill: parent; visible: false }
         }
 
         Well {

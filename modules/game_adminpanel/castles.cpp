@@ -58,6 +58,8 @@ void AdminPanel::wireCastles(const Widget& window)
         chooseClan(event.position);
         return false;
     });
+    renderCastles();
+    renderClans();
 }
 
 const Castle* AdminPanel::chosenCastle() const
@@ -160,7 +162,11 @@ void AdminPanel::wireServer(const Widget& window)
         if (confirm("clean"))
             m_channel.send("SERVER", "clean");
     });
+    renderRates();
+}
 
+void AdminPanel::wireSelf(const Widget& window)
+{
     window["meGhost"].onClick([this] { m_channel.send("ME", "ghost"); });
     window["meHide"].onClick([this] { m_channel.send("ME", "hide"); });
     window["meHeal"].onClick([this] { m_channel.send("ME", "heal"); });
@@ -174,7 +180,10 @@ void AdminPanel::wireServer(const Widget& window)
         m_channel.send("ME", "effect", next);
     });
     renderSelf();
+}
 
+void AdminPanel::wireStaff(const Widget& window)
+{
     for (int role = 1; role <= int(RoleButtons.size()); ++role)
         window[RoleButtons[role - 1]].onClick([this, role] {
             m_role = role;
@@ -182,6 +191,7 @@ void AdminPanel::wireServer(const Widget& window)
         });
     window["staffApply"].onClick([this] { applyRole(); });
     window["staffRefresh"].onClick([this] { m_channel.send("STAFFLIST"); });
+    renderStaff();
 }
 
 void AdminPanel::renderRates()

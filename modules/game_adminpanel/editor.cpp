@@ -69,6 +69,9 @@ void AdminPanel::wireEditor(const Widget& window)
         if (confirm("movesnone", QString("%1|%2").arg(m_editTarget).arg(m_editSlot)))
             editorAction("movesnone");
     });
+    drawTeam();
+    drawEditorTotals();
+    drawDevice();
 }
 
 void AdminPanel::loadTeam()

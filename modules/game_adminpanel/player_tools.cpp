@@ -19,7 +19,7 @@ void showLook(const Widget& view, const Look& look)
                                     .feet = quint8(look.feet)});
 }
 
-void AdminPanel::wireTools(const Widget& window)
+void AdminPanel::wirePlayers(const Widget& window)
 {
     window["playerRefresh"].onClick([this] {
         m_found.reset();
@@ -53,7 +53,11 @@ void AdminPanel::wireTools(const Widget& window)
     for (const QString& id : CurrencyButtons)
         window[id].onClick([this, code = id.mid(3)] { chooseCurrency(code); });
     chooseCurrency(m_currency);
+    renderPlayers();
+}
 
+void AdminPanel::wireItems(const Widget& window)
+{
     window["itemSearchButton"].onClick([this] { searchItems(); });
     window["itemSearch"].onEnter([this] { searchItems(); });
     window["itemToBag"].onClick([this] {
@@ -70,7 +74,11 @@ void AdminPanel::wireTools(const Widget& window)
             return status("Escolha um item.", false);
         m_channel.send("ITEM", m_item->serverId, txt("itemCount"), txt("itemTarget"), m_itemDestination);
     });
+    renderItems();
+}
 
+void AdminPanel::wireMons(const Widget& window)
+{
     const auto searchMons = [this] { m_channel.send("MONS", txt("monSearch")); };
     window["monSearchButton"].onClick(searchMons);
     window["monSearch"].onEnter(searchMons);
@@ -117,6 +125,7 @@ void AdminPanel::wireTools(const Widget& window)
             for (const char* id : {"iv", "ev", "bonus"})
                 row[id].setText({});
     });
+    renderMons();
 }
 
 void AdminPanel::renderPlayers()
