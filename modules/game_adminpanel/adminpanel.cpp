@@ -158,8 +158,7 @@ void AdminPanel::buildTab(const QString& key, const Widget& page)
     // What is gated waits for the rank of a "STATE"; before it, it is refused.
     for (const Gate& gate : Gates)
         if (const Widget widget = page.find(gate.id))
-            widget.setEnabled(m_gated && staff().atLeast(gate.minimum))
-                .setTooltip(m_gated && staff().atLeast(gate.minimum) ? QString() : NoRight);
+            widget.setEnabled(gatedAtLeast(gate.minimum)).setTooltip(gatedAtLeast(gate.minimum) ? QString() : NoRight);
 }
 
 void AdminPanel::toggle()
@@ -214,6 +213,7 @@ void AdminPanel::onState(const Message& message)
 
 void AdminPanel::renderState()
 {
+    m_gatedRank = staff().rank;
     const QString role = !staff().role.isEmpty() ? staff().role : staff().god ? "GOD" : "GM";
     field("whoLabel").setText(QString("%1  (%2)").arg(m_self.name, role));
     field("myPos").setText(QString("voce: %1, %2, %3").arg(m_self.x).arg(m_self.y).arg(m_self.z));
@@ -241,9 +241,8 @@ void AdminPanel::renderTowns()
 
 void AdminPanel::applyGating()
 {
-    m_gated = true;
     for (const Gate& gate : Gates) {
-        const bool allowed = staff().atLeast(gate.minimum);
+        const bool allowed = gatedAtLeast(gate.minimum);
         field(gate.id).setEnabled(allowed).setTooltip(allowed ? QString() : NoRight);
     }
 }

@@ -105,8 +105,9 @@ private:
     Widget m_button;
     SelfState m_self;
     QString m_tab = "players";
-    /// Whether a "STATE" has given the widgets their rank.
-    bool m_gated = false;
+    /// The rank of the last "STATE", which alone gates the widgets.
+    std::optional<int> m_gatedRank;
+    bool gatedAtLeast(int minimum) const { return m_gatedRank && *m_gatedRank >= minimum; }
 
     struct Confirmation {
         std::unique_ptr<TwoClick> click;

@@ -199,7 +199,7 @@ void AdminPanel::renderRates()
     field("rateList").fill("AdmRateRow", m_self.rates, [this](const Widget& row, const Rate& rate) {
         row["name"].setText(rate.key);
         row["value"].setText(rate.value);
-        row["applyButton"].setEnabled(staff().atLeast(Dono)).onClick([this, row, key = rate.key] {
+        row["applyButton"].setEnabled(gatedAtLeast(Dono)).onClick([this, row, key = rate.key] {
             m_channel.send("RATE", key, row["value"].text());
         });
     });
