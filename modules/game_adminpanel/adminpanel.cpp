@@ -179,7 +179,7 @@ void AdminPanel::addButton()
     if (m_button)
         return;
     m_button = module<topmenu::TopMenu>().addGameButton(
-        scope(), {"adminButton", QString("Painel ADM (%1)").arg(HOTKEY), "topbutton", [this] { toggle(); }});
+        scope(), {"adminButton", format("Painel ADM (%s)", HOTKEY), "topbutton", [this] { toggle(); }});
 }
 
 void AdminPanel::onNoStaff()
@@ -215,8 +215,8 @@ void AdminPanel::renderState()
 {
     m_gatedRank = staff().rank;
     const QString role = !staff().role.isEmpty() ? staff().role : staff().god ? "GOD" : "GM";
-    field("whoLabel").setText(QString("%1  (%2)").arg(m_self.name, role));
-    field("myPos").setText(QString("voce: %1, %2, %3").arg(m_self.x).arg(m_self.y).arg(m_self.z));
+    field("whoLabel").setText(format("%s  (%s)", m_self.name, role));
+    field("myPos").setText(format("voce: %s, %s, %s", m_self.x, m_self.y, m_self.z));
     renderSelf();
     renderTowns();
     renderRates();
@@ -234,7 +234,7 @@ void AdminPanel::renderState()
 void AdminPanel::renderTowns()
 {
     field("townList").fill("AdmButton", m_self.towns, [this](const Widget& button, const Town& town) {
-        button.setText(town.name).setTooltip(QString("%1, %2, %3").arg(town.x, town.y, town.z));
+        button.setText(town.name).setTooltip(format("%s, %s, %s", town.x, town.y, town.z));
         button.onClick([this, id = town.id] { m_channel.send("TOWN", id); });
     });
 }
@@ -311,7 +311,7 @@ void AdminPanel::addFavourite()
 {
     std::vector<Favourite> favourites = readFavourites(settings().text("adminFavs"));
     const QString typed = txt("favName");
-    const QString name = typed.isEmpty() ? QString("Ponto %1,%2").arg(m_self.x).arg(m_self.y) : typed;
+    const QString name = typed.isEmpty() ? format("Ponto %s,%s", m_self.x, m_self.y) : typed;
     favourites.push_back(
         {name, std::max<qint64>(0, m_self.x), std::max<qint64>(0, m_self.y), std::max<qint64>(0, m_self.z)});
     settings().set("adminFavs", writeFavourites(favourites));
@@ -329,8 +329,7 @@ void AdminPanel::renderFavourites()
     }();
     field("favList").fill("AdmFavRow", indices, [this, favourites](const Widget& row, int index) {
         const Favourite& favourite = favourites[index];
-        row["name"].setText(
-            QString("%1   (%2, %3, %4)").arg(favourite.name).arg(favourite.x).arg(favourite.y).arg(favourite.z));
+        row["name"].setText(format("%s   (%s, %s, %s)", favourite.name, favourite.x, favourite.y, favourite.z));
         row["goButton"].onClick([this, favourite] { m_channel.send("GOTO", favourite.x, favourite.y, favourite.z); });
         row["removeButton"].onClick([this, favourites, index] {
             std::vector<Favourite> rest = favourites;

@@ -93,7 +93,7 @@ private:
     void applyRole();
 
     /// Sent once at login, so it outlives a reload.
-    StaffState& staff() const { return *game().kept<StaffState>(); }
+    StaffState& staff() const { return *game().keptForGame<StaffState>(); }
     void addButton();
     /// A widget of the window, or none while its tab has not been made.
     Widget field(const QString& id) const { return m_window.widget().find(id); }

@@ -24,7 +24,7 @@ void AdminPanel::wireCastles(const Widget& window)
     window["castleGive"].onClick([this] {
         if (!chosenCastle())
             return status(ChooseCastle, false);
-        if (confirm("give", QString("%1|%2").arg(m_castleId).arg(txt("castleClan"))))
+        if (confirm("give", format("%s|%s", m_castleId, txt("castleClan"))))
             castleAction("give", txt("castleClan"));
     });
     window["castleClear"].onClick([this] {
@@ -90,10 +90,10 @@ void AdminPanel::onCastles(const Message& message)
 void AdminPanel::renderCastles()
 {
     field("warState")
-        .setText(m_warActive ? QString("ATIVA - termina em %1 min").arg(m_warMinutes) : QString("sem guerra agora"))
+        .setText(m_warActive ? format("ATIVA - termina em %s min", m_warMinutes) : QString("sem guerra agora"))
         .setColor(m_warActive ? palette::success : palette::quiet);
     field("castleList").setRows(m_castles, [this](const Widget& row, const Castle& castle) {
-        row["name"].setText(QString("%1)  %2").arg(castle.id).arg(castle.name));
+        row["name"].setText(format("%s)  %s", castle.id, castle.name));
         row["info"].setText((castle.owner.isEmpty() ? QString("Sem dono") : "Dono: " + castle.owner)
                             + (castle.atWar ? "   [EM GUERRA]" : ""));
         row.setOn(castle.id == m_castleId);
@@ -110,17 +110,13 @@ void AdminPanel::renderCastles()
         return;
     }
     field("castleName")
-        .setText(QString("%1) %2   -   %3")
-                     .arg(castle->id)
-                     .arg(castle->name)
-                     .arg(castle->owner.isEmpty() ? QString("sem dono") : "dono: " + castle->owner));
+        .setText(format("%s) %s   -   %s", castle->id, castle->name,
+                        castle->owner.isEmpty() ? QString("sem dono") : "dono: " + castle->owner));
     field("castleInfo")
-        .setText(QString("Area: %1  ate  %2\nEmperium: %3   (vida %4)\nEntrada: %5     Saida: %6\n"
-                         "Sala: %7     Guardioes: %8")
-                     .arg(castle->corner1, castle->corner2, castle->emperium)
-                     .arg(castle->hp)
-                     .arg(castle->entrance, castle->exit, castle->room)
-                     .arg(castle->guardians));
+        .setText(
+            format("Area: %s  ate  %s\nEmperium: %s   (vida %s)\nEntrada: %s     Saida: %s\nSala: %s     Guardioes: %s",
+                   castle->corner1, castle->corner2, castle->emperium, castle->hp, castle->entrance, castle->exit,
+                   castle->room, castle->guardians));
     field("castleHp").setText(QString::number(castle->hp));
 }
 
@@ -128,7 +124,7 @@ void AdminPanel::renderClans()
 {
     QStringList names;
     for (const Clan& clan : m_clans)
-        names << (clan.leader.isEmpty() ? clan.name : QString("%1 (lider %2)").arg(clan.name, clan.leader));
+        names << (clan.leader.isEmpty() ? clan.name : format("%s (lider %s)", clan.name, clan.leader));
     field("clanNames")
         .setText(m_clans.empty() ? "Nenhum cla criado ainda."
                                  : "Clas: " + names.join(", ") + "\nClique no campo do cla para escolher da lista.");
@@ -230,7 +226,7 @@ void AdminPanel::renderStaff()
         row["role"].setText(member.role);
         // An offline member's dot has its own slate colour.
         row["dot"].setBackgroundColor(member.online ? palette::success : Color::rgb(0x4a5f7a));
-        row["info"].setText(member.online ? QString("online") : QString("Lv %1").arg(member.level));
+        row["info"].setText(member.online ? QString("online") : format("Lv %s", member.level));
         row.setOn(member.name == typed);
         row.onClick([this, member] {
             field("staffName").setText(member.name);
@@ -239,7 +235,7 @@ void AdminPanel::renderStaff()
         });
     });
     const auto online = std::ranges::count_if(m_staffList, &StaffMember::online);
-    field("staffCount").setText(QString("%1 na equipe, %2 online").arg(m_staffList.size()).arg(online));
+    field("staffCount").setText(format("%s na equipe, %s online", m_staffList.size(), online));
     for (int role = 1; role <= int(RoleButtons.size()); ++role)
         field(RoleButtons[role - 1]).setEnabled(role <= staff().rank);
     setOnGroup(RoleButtons, m_role > 0 ? RoleButtons[m_role - 1] : QString());
@@ -252,7 +248,7 @@ void AdminPanel::applyRole()
         return status("Digite o nome do personagem.", false);
     if (m_role == 0)
         return status("Escolha o novo cargo.", false);
-    if (confirm("role", QString("%1|%2").arg(name).arg(m_role)))
+    if (confirm("role", format("%s|%s", name, m_role)))
         m_channel.send("SETROLE", name, m_role);
 }
 

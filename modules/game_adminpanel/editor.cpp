@@ -66,7 +66,7 @@ void AdminPanel::wireEditor(const Widget& window)
     for (const auto& [id, action] : EditActions)
         window[id].onClick([this, action] { editorAction(action); });
     window["editMovesNone"].onClick([this] {
-        if (confirm("movesnone", QString("%1|%2").arg(m_editTarget).arg(m_editSlot)))
+        if (confirm("movesnone", format("%s|%s", m_editTarget, m_editSlot)))
             editorAction("movesnone");
     });
     drawTeam();
@@ -93,7 +93,7 @@ void AdminPanel::renderTeam(const Message& message)
 void AdminPanel::drawTeam()
 {
     field("editTeam").setRows(m_team, [this](const Widget& row, const TeamMember& member) {
-        row["name"].setText(QString("%1)  %2   Lv %3").arg(member.slot).arg(member.name, member.level));
+        row["name"].setText(format("%s)  %s   Lv %s", member.slot, member.name, member.level));
         showLook(row["creature"], member.look);
         row.setOn(member.slot == m_editSlot);
         row.onClick([this, slot = member.slot] {
@@ -113,13 +113,10 @@ void AdminPanel::fillEditor(const Record& record)
     const Look look = Look::read(record, 45);
     showLook(field("editPreview"), look);
     field("editName")
-        .setText(QString("%1   (slot %2 de %3)%4")
-                     .arg(species)
-                     .arg(m_editSlot)
-                     .arg(m_editTarget)
-                     .arg(record.text(11) == "1" ? "   [Exclusivo]" : ""));
-    field("editInfo").setText(QString("Vida %1 / %2").arg(record.text(19, "0"), record.text(20, "0")));
-    m_moves = QString("Golpes liberados: %1 / %2").arg(record.text(17, "0"), record.text(18, "0"));
+        .setText(format("%s   (slot %s de %s)%s", species, m_editSlot, m_editTarget,
+                        record.text(11) == "1" ? "   [Exclusivo]" : ""));
+    field("editInfo").setText(format("Vida %s / %s", record.text(19, "0"), record.text(20, "0")));
+    m_moves = format("Golpes liberados: %s / %s", record.text(17, "0"), record.text(18, "0"));
     field("editSpecies").setText(species);
     field("editShiny").setOn(species.startsWith("Shiny "));
     const std::array<std::pair<const char*, std::pair<int, const char*>>, 8> texts{{{"editLevel", {5, "1"}},
@@ -153,10 +150,7 @@ void AdminPanel::drawEditorTotals()
 {
     const std::vector<Widget> rows = field("editRows").children();
     field("editTotals")
-        .setText(QString("EV total: %1     Vitaminas: %2 / 10     %3")
-                     .arg(sumOf(rows, "ev"))
-                     .arg(sumOf(rows, "vit"))
-                     .arg(m_moves));
+        .setText(format("EV total: %s     Vitaminas: %s / 10     %s", sumOf(rows, "ev"), sumOf(rows, "vit"), m_moves));
 }
 
 bool AdminPanel::hasEditedPokemon()
@@ -180,7 +174,7 @@ void AdminPanel::saveEditor()
     StatError error;
     const std::optional<QStringList> stats = editStats(values, error);
     if (!stats)
-        return status(QString("%1 (%2): use so numeros.").arg(StatLabels[error.stat], error.field), false);
+        return status(format("%s (%s): use so numeros.", StatLabels[error.stat], error.field), false);
     QStringList fields{"PKEDIT",
                        m_editTarget,
                        QString::number(m_editSlot),

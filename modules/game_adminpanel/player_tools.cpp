@@ -135,7 +135,7 @@ void AdminPanel::renderPlayers()
         list.setRows(*m_found, [this](const Widget& row, const FoundCharacter& found) {
             row["name"].setText(found.name).setColor(found.online ? palette::success : palette::text);
             row["ids"].setText(idsText(found.playerId, found.accountId));
-            QString info = QString("Lv %1").arg(found.level);
+            QString info = format("Lv %s", found.level);
             if (found.online)
                 info += "   online";
             else
@@ -151,7 +151,7 @@ void AdminPanel::renderPlayers()
             row.setOn(found.name == m_chosenPlayer);
             row.onClick([this, found] { selectPlayer(found.name, found.playerId, found.accountId, found.online); });
         });
-        field("playerCount").setText(QString("%1 encontrado(s)").arg(m_found->size()));
+        field("playerCount").setText(format("%s encontrado(s)", m_found->size()));
         return;
     }
     const QString filter = txt("playerFilter").toLower();
@@ -161,7 +161,7 @@ void AdminPanel::renderPlayers()
     list.setRows(listed, [this](const Widget& row, const OnlinePlayer& player) {
         row["name"].setText(player.name).setColor(palette::text);
         row["ids"].setText(idsText(player.playerId, player.accountId));
-        QString info = QString("Lv %1   %2, %3, %4").arg(player.level).arg(player.x).arg(player.y).arg(player.z);
+        QString info = format("Lv %s   %s, %s, %s", player.level, player.x, player.y, player.z);
         if (player.rank >= 1)
             info += "   [" + player.role + "]";
         if (player.ghost)
@@ -170,7 +170,7 @@ void AdminPanel::renderPlayers()
         row.setOn(player.name == m_chosenPlayer);
         row.onClick([this, player] { selectPlayer(player.name, player.playerId, player.accountId, true); });
     });
-    field("playerCount").setText(QString("%1 / %2 online").arg(listed.size()).arg(m_online.size()));
+    field("playerCount").setText(format("%s / %s online", listed.size(), m_online.size()));
 }
 
 void AdminPanel::selectPlayer(const QString& name, qint64 playerId, qint64 accountId, bool online)
@@ -178,12 +178,9 @@ void AdminPanel::selectPlayer(const QString& name, qint64 playerId, qint64 accou
     m_chosenPlayer = name;
     field("playerName").setText(name);
     if (playerId > 0)
-        status(QString("%1: Player ID %2 | Account ID %3 | %4")
-                   .arg(name)
-                   .arg(playerId)
-                   .arg(accountId)
-                   .arg(online ? "online" : "offline"),
-               true);
+        status(
+            format("%s: Player ID %s | Account ID %s | %s", name, playerId, accountId, online ? "online" : "offline"),
+            true);
     renderPlayers();
 }
 
@@ -236,13 +233,12 @@ void AdminPanel::renderItems()
     if (m_item) {
         ItemWidget(field("itemPreview")).setItemId(m_item->clientId);
         field("itemName").setText(m_item->name);
-        field("itemIdLabel")
-            .setText(QString("ID %1%2").arg(m_item->serverId).arg(m_item->stackable ? "  (empilha)" : ""));
+        field("itemIdLabel").setText(format("ID %s%s", m_item->serverId, m_item->stackable ? "  (empilha)" : ""));
     }
     field("itemGrid").setRows(m_items, [this](const Widget& row, const Item& item) {
         ItemWidget(row["item"]).setItemId(item.clientId);
         row["name"].setText(item.name);
-        row["id"].setText(QString("ID %1").arg(item.serverId));
+        row["id"].setText(format("ID %s", item.serverId));
         row.setOn(m_item && m_item->serverId == item.serverId);
         row.onClick([this, item] {
             m_item = item;
@@ -291,7 +287,7 @@ std::optional<QString> AdminPanel::attributes()
     StatError error;
     std::optional<QString> text = attributeText(rows, error);
     if (!text)
-        status(QString("%1 (%2): use so numeros inteiros.").arg(StatLabels[error.stat], error.field), false);
+        status(format("%s (%s): use so numeros inteiros.", StatLabels[error.stat], error.field), false);
     return text;
 }
 

@@ -79,7 +79,7 @@ QString writeFavourites(const std::vector<Favourite>& favourites)
     for (const Favourite& favourite : favourites) {
         QString name = favourite.name;
         name.replace(u',', u' ').replace(u';', u' ');
-        entries << QString("%1,%2,%3,%4").arg(name).arg(favourite.x).arg(favourite.y).arg(favourite.z);
+        entries << format("%s,%s,%s,%s", name, favourite.x, favourite.y, favourite.z);
     }
     return entries.join(u';');
 }
@@ -163,7 +163,7 @@ FoundCharacter FoundCharacter::read(const Record& record)
 
 QString idsText(qint64 playerId, qint64 accountId)
 {
-    return playerId == 0 ? QString() : QString("ID %1   Conta %2").arg(playerId).arg(accountId);
+    return playerId == 0 ? QString() : format("ID %s   Conta %s", playerId, accountId);
 }
 
 Item Item::read(const Record& record)
