@@ -12,7 +12,7 @@ Panel {
     Label { objectName: "name"; x: 62; y: 8; width: quantity.x - x - 70; font.weight: Font.DemiBold; elide: Text.ElideRight }
     Label { objectName: "description"; x: 62; y: 28; width: down.x - x - 8; color: Theme.quiet; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
 
-    ComputerArrow { id: down; objectName: "down"; x: quantity.x - width - 4; y: 14; turn: 90; text: "Menos" }
+    TurnedButton { id: down; objectName: "down"; x: quantity.x - width - 4; y: 14; turn: 90; text: "Menos" }
     Well {
         x: quantity.x
         y: 14
@@ -32,6 +32,6 @@ Panel {
         font.weight: Font.DemiBold
         elide: Text.ElideLeft
     }
-    ComputerArrow { objectName: "up"; x: quantity.x + quantity.width + 4; y: 14; turn: -90; text: "Mais" }
+    TurnedButton { objectName: "up"; x: quantity.x + quantity.width + 4; y: 14; turn: -90; text: "Mais" }
     Button { id: buy; objectName: "buy"; x: root.width - width - 8; y: 14; width: 84; text: "BUY"; primary: true }
 }

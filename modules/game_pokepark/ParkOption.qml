@@ -9,7 +9,7 @@ Panel {
     implicitHeight: 40
 
     Label { objectName: "caption"; x: Theme.padding; width: 90; height: root.height; font.weight: Font.DemiBold; verticalAlignment: Text.AlignVCenter }
-    ParkArrow { objectName: "minusbutton"; x: 120; y: 6 }
+    TurnedButton { objectName: "minusbutton"; x: 120; y: 6; image: "/modules/game_pokepark/interface/arrow" }
     Label {
         objectName: "value"
         x: 156
@@ -21,5 +21,5 @@ Panel {
         font.weight: Font.DemiBold
         font.pixelSize: Theme.fontLarge
     }
-    ParkArrow { objectName: "plusbutton"; x: root.width - width - 8; y: 6; turn: 180 }
+    TurnedButton { objectName: "plusbutton"; x: root.width - width - 8; y: 6; turn: 180; image: "/modules/game_pokepark/interface/arrow" }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmo
 
-// The one arrow picture, turned to point up or down.
+// A small button whose one picture is turned to point the way it acts, as the old windows' arrows do.
 Rectangle {
     id: root
 
