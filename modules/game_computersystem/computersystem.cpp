@@ -29,7 +29,7 @@ void ComputerSystem::init()
 {
     m_window = scope().window("computersystem", [this](const Widget& window) { wire(window); });
     // Whatever the text, even none, the server is opening the computer.
-    scope().channel(OPCODE, [this](const Message&) {
+    scope().channel(OPCODE).otherwise([this](const Message&) {
         show();
         showApps();
     });

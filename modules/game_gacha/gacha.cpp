@@ -44,7 +44,7 @@ void Gacha::init()
     scope().key(Key, [this] { toggle(); });
     module<topmenu::TopMenu>().addGameButton(scope(),
                                              {"gachaButton", format("Gacha Pokemon.\nAtalho: %s", Key),
-                                              "/modules/game_gacha/images/topbutton.png", [this] { toggle(); }});
+                                              scope().folder() + "/images/topbutton.png", [this] { toggle(); }});
     scope().onGameEnd([this] { hide(); });
 }
 

@@ -22,7 +22,7 @@ void PokePark::init()
 {
     m_window = scope().window("pokepark", [this](const Widget& window) { wire(window); });
     // Every message is the list of species for sale, and opens the shop on it.
-    scope().channel(OPCODE, [this](const Message& message) {
+    scope().channel(OPCODE).otherwise([this](const Message& message) {
         m_species = offeredSpecies(message.commaList());
         show();
         showPokes();
