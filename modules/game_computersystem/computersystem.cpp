@@ -1,5 +1,7 @@
 #include "game_computersystem/computersystem.h"
 
+#include <limits>
+
 VELMO_MODULE(game_computersystem, velmo::computersystem::ComputerSystem)
 
 namespace velmo::computersystem {
@@ -187,8 +189,10 @@ void ComputerSystem::buyFood(qint64 quantity, const QString& code)
     const Food* food = findFood(code);
     if (!food || quantity < 1)
         return;
-    ask(tr("Comprar comida"),
-        tr("Voce deseja comprar %sx %s, isso ira custar $%s.", quantity, code, food->price * quantity),
+    // A cost past the largest number stays there rather than wrapping round.
+    constexpr qint64 Most = std::numeric_limits<qint64>::max();
+    const qint64 cost = quantity > Most / food->price ? Most : quantity * food->price;
+    ask(tr("Comprar comida"), tr("Voce deseja comprar %sx %s, isso ira custar $%s.", quantity, code, cost),
         format("#buyfood %s|%s", code, quantity));
 }
 

@@ -110,9 +110,7 @@ void Gacha::showLobby(const Message& message)
 {
     std::vector<GachaKind> kinds;
     readLines(message, {{"G", [&](const Record& record) { kinds.push_back(GachaKind::read(record)); }}});
-    qint64 held = 0;
-    for (const GachaKind& kind : kinds)
-        held += std::max<qint64>(0, kind.count);
+    const bool held = std::ranges::any_of(kinds, [](const GachaKind& kind) { return kind.count > 0; });
 
     m_window["lobbyPanel"].setRows(kinds, [this](const Widget& box, const GachaKind& kind) {
         box["stripe"].setBackgroundColor(kind.color);
@@ -132,9 +130,8 @@ void Gacha::showLobby(const Message& message)
         });
     });
     setAccent(palette::gold, "GACHA POKEMON");
-    m_window["lobbyHint"].setText(held > 0
-                                      ? "Escolha um gacha e clique em GIRAR."
-                                      : "Voce nao tem itens de gacha. Consiga-os em eventos, loja ou recompensas.");
+    m_window["lobbyHint"].setText(held ? "Escolha um gacha e clique em GIRAR."
+                                       : "Voce nao tem itens de gacha. Consiga-os em eventos, loja ou recompensas.");
     m_rolling = false;
     m_frame.cancel();
     setLobbyMode(true);
