@@ -91,6 +91,8 @@ Widget ComputerSystem::body(int columns) const
 
 void ComputerSystem::displayApp(const QString& app)
 {
+    if (std::ranges::find(AppCaptions, app) == AppCaptions.end())
+        return;
     destroyApps();
     m_window["miniwindow"].show();
     m_window["panelTitle"].setText(app);
