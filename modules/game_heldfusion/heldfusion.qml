@@ -9,7 +9,7 @@ MainWindow {
     title: "Fusao de Helds"
     image: "/modules/game_heldfusion/images/fusion"
     implicitWidth: 640
-    implicitHeight: 470
+    implicitHeight: 430
     minimumBodyWidth: 560
     minimumBodyHeight: 300
 
