@@ -23,18 +23,25 @@ PopupMenu& PopupMenu::addSeparator()
 Widget PopupMenu::display(Ui& ui, QPoint position) const
 {
     closeAny(ui);
-    if (m_options.empty())
+    // What the hook leaves out takes the separators that it would leave first, last or doubled.
+    std::vector<const Option*> shown;
+    for (const Option& option : m_options) {
+        if (option.text.isEmpty() ? !shown.empty() && !shown.back()->text.isEmpty() : ui.menuOption(option))
+            shown.push_back(&option);
+    }
+    while (!shown.empty() && shown.back()->text.isEmpty())
+        shown.pop_back();
+    if (shown.empty())
         return {};
 
     const Widget menu = ui.overlay().add("PopupMenu", "popupMenu").set("origin", position);
-    for (const Option& option : m_options) {
-        if (option.text.isEmpty()) {
-            if (&option != &m_options.back())
-                menu.add("MenuSeparator");
+    for (const Option* option : shown) {
+        if (option->text.isEmpty()) {
+            menu.add("MenuSeparator");
             continue;
         }
-        const Widget row = menu.add("MenuOption").setText(option.text).set("shortcut", option.shortcut);
-        row.setEnabled(option.enabled).setOn(option.current).onClick([menu, action = option.action] {
+        const Widget row = menu.add("MenuOption").setText(option->text).set("shortcut", option->shortcut);
+        row.setEnabled(option->enabled).setOn(option->current).onClick([menu, action = option->action] {
             menu.destroy();
             if (action)
                 action();

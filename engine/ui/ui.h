@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/ui/popup_menu.h"
 #include "engine/ui/widget.h"
 
 #include <QStringList>
@@ -81,6 +82,8 @@ public:
 
     /// `Widget::setImage`.
     Hook<void(const Widget&, const QString& path)> imageSetter;
+    /// Each option of a popup menu as the menu is shown: false leaves it out.
+    Hook<bool(const PopupMenu::Option&)> menuOption{[](const PopupMenu::Option&) { return true; }};
     /// The user asks to close the window.
     Event<> closing;
 

@@ -105,6 +105,23 @@ TEST_F(Toolkit, StockWidgetsAnswerThePlayer)
     EXPECT_THAT(seen, ElementsAre("<b>a  b</b>", "ticked", "choice 1"));
 }
 
+TEST_F(Toolkit, AMenuOptionLeftOutTakesItsSeparatorWithIt)
+{
+    const Subscription link = ui.menuOption.wrap(
+        [](const auto& next, const PopupMenu::Option& option) { return option.text != u"Esconder" && next(option); });
+    PopupMenu menu;
+    menu.addOption("Esconder", {}).addSeparator().addOption("Usar", {}).addSeparator();
+    menu.addOption("Esconder", {}).addSeparator().addOption("Olhar", {}).addSeparator().addOption("Esconder", {});
+    QStringList shown;
+    for (const Widget& child : menu.display(ui, {10, 10}).children())
+        shown << (child.has("shortcut") ? child.text() : "-");
+    EXPECT_THAT(shown, ElementsAre("Usar", "-", "Olhar"));
+
+    PopupMenu hidden;
+    hidden.addOption("Esconder", {});
+    EXPECT_FALSE(hidden.display(ui, {10, 10}));
+}
+
 TEST_F(Toolkit, ADestroyedWidgetIsGoneAtOnceEvenInItsOwnHandler)
 {
     const Widget button = gallery["button"];
