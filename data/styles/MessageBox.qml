@@ -4,6 +4,7 @@ import Velmo
 
 MainWindow {
     property int kind: 0
+    property bool centred: false
 
     image: "/images/ui/" + ["question", "information", "error", "waiting"][kind]
     padding: Theme.large
@@ -23,7 +24,8 @@ MainWindow {
         RowLayout {
             id: buttons
             objectName: "buttons"
-            anchors.right: parent.right
+            anchors.right: centred ? undefined : parent.right
+            anchors.horizontalCenter: centred ? parent.horizontalCenter : undefined
             spacing: Theme.gap
         }
     }

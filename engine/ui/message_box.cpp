@@ -7,7 +7,7 @@ namespace velmo {
 Widget MessageBox::display(Ui& ui) const
 {
     const Widget box = ui.root().add("MessageBox", "messageBox");
-    box.set("title", title).set("kind", static_cast<int>(kind))["messageText"].setText(text);
+    box.set("title", title).set("kind", static_cast<int>(kind)).set("centred", centred)["messageText"].setText(text);
 
     const int count = static_cast<int>(buttons.size());
     for (int index = 0; index < count; ++index) {

@@ -20,6 +20,8 @@ struct MessageBox {
     /// The buttons that Enter and Escape press; -1 is the last one.
     int enterButton = 0;
     int escapeButton = -1;
+    /// The buttons stand in the middle rather than at the right.
+    bool centred = false;
 
     Widget display(Ui& ui) const;
 };

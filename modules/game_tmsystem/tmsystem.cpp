@@ -203,6 +203,7 @@ void TmSystem::teach()
         .title = "TM System",
         .text = text,
         .buttons = {{"Sim", [this, command] { game().talk(command); }}, {"Nao", {}}},
+        .centred = true,
     });
 }
 
