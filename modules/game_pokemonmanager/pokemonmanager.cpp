@@ -29,6 +29,7 @@ void PokemonManager::init()
     note(format("Modulo carregado. OPCODE=%d", OPCODE));
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
     scope().onGameEnd([this] { onGameEnd(); }, Order::Front);
+    scope().reopenAfterReload(m_window, "pokemonmanager", [this] { show(); });
 }
 
 void PokemonManager::route()

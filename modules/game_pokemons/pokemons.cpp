@@ -59,6 +59,7 @@ void Pokemons::init()
     // The server sends the team on entering the game, so after a reload it has to be asked for.
     if (game().isOnline())
         requestTeam();
+    scope().reopenAfterReload(m_window, "pokemons", [this] { toggle(); });
 }
 
 void Pokemons::show()
