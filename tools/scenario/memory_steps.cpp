@@ -99,7 +99,7 @@ void unchanged(Stage& stage, const Step& step)
     for (const QString& line : missing(now, before))
         changes << "new:  " + line;
     if (!changes.isEmpty())
-        fail("%d changes:\n    %s", changes.size(), changes.mid(0, 60).join("\n    "));
+        fail("%d changes:\n    %s", changes.size(), changes.mid(0, 4000).join("\n    "));
 }
 
 void sameCounts(Stage& stage, const Step&)
@@ -116,7 +116,7 @@ void sameCounts(Stage& stage, const Step&)
             changes << format("%s: 0, then %d", name, count);
     }
     if (!changes.isEmpty())
-        fail("%s", changes.mid(0, 60).join("\n    "));
+        fail("%s", changes.mid(0, 4000).join("\n    "));
 }
 
 const StepGroup steps{
