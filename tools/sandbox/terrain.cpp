@@ -115,12 +115,12 @@ Pile& Terrain::lay(Position position, const QStringList& names)
     return pile;
 }
 
-Position Terrain::takeSpot()
+Position Terrain::takeSpot(bool farthest)
 {
     if (m_spots.empty())
         throw StepError("this world has no free place in a square: give a PLACE");
-    const Position spot = m_spots.back();
-    m_spots.pop_back();
+    const Position spot = farthest ? m_spots.front() : m_spots.back();
+    m_spots.erase(farthest ? m_spots.begin() : m_spots.end() - 1);
     return spot;
 }
 

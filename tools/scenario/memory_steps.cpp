@@ -120,7 +120,10 @@ void sameCounts(Stage& stage, const Step&)
 }
 
 const StepGroup steps{
-    {"remember", [](Stage& stage, const Step&) { memories()[&stage] = {screen(stage), census(stage.ui())}; }},
+    {"remember",
+     [](Stage& stage, const Step&) {
+         memories()[&stage] = {screen(stage), census(stage.ui())};
+     }},
     {"unchanged", unchanged},
     {"same-counts", sameCounts},
 };
