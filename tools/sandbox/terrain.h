@@ -41,6 +41,7 @@ private:
     /// Each of these grounds reaches a little way over the ones before it.
     QStringList m_edges;
     std::vector<Position> m_spots;
+    std::vector<Position> m_peopleSpots;
     QHash<QChar, QStringList> m_legend;
     /// While the file is read: where the next row begins.
     Position m_row;
