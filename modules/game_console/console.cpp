@@ -51,7 +51,7 @@ void Console::terminate()
     if (!game().isOnline())
         return;
     // The channels stay joined on the server's side, and the next console takes the tabs over as they stand.
-    KeptTabs& kept = *game().kept<KeptTabs>();
+    KeptTabs& kept = *game().keptForGame<KeptTabs>();
     for (const auto& tab : m_tabs.all())
         kept.tabs.push_back(*tab);
     kept.current = m_tabs.current() ? m_tabs.current()->name : QString();
@@ -72,7 +72,7 @@ void Console::wirePanel()
 
 void Console::onGameStart()
 {
-    if (KeptTabs& kept = *game().kept<KeptTabs>(); !kept.tabs.empty()) {
+    if (KeptTabs& kept = *game().keptForGame<KeptTabs>(); !kept.tabs.empty()) {
         for (Tab& tab : std::exchange(kept.tabs, {}))
             m_tabs.add(std::move(tab), false);
         if (Tab* current = m_tabs.find(kept.current))

@@ -46,10 +46,10 @@ void Daycare::init()
     });
     scope().onExit([this] {
         if (game().isOnline())
-            *game().kept<Kept>() = {m_state, m_pair};
+            *game().keptForGame<Kept>() = {m_state, m_pair};
     });
     scope().reopenAfterReload(m_window, "daycare", [this] {
-        std::tie(m_state, m_pair) = std::pair(game().kept<Kept>()->state, game().kept<Kept>()->pair);
+        std::tie(m_state, m_pair) = std::pair(game().keptForGame<Kept>()->state, game().keptForGame<Kept>()->pair);
         redraw();
         open();
     });

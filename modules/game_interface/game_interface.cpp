@@ -33,7 +33,7 @@ void GameInterface::terminate()
 {
     if (game().isOnline()) {
         const std::pair scrolls(m_panels.left.get("scrolled").toDouble(), m_panels.right.get("scrolled").toDouble());
-        *game().kept<KeptScreen>() = {m_viewModes.current(), scrolls};
+        *game().keptForGame<KeptScreen>() = {m_viewModes.current(), scrolls};
     }
     hide();
 }
@@ -63,7 +63,7 @@ void GameInterface::init()
         },
         Order::Front);
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
-    KeptScreen& kept = *game().kept<KeptScreen>();
+    KeptScreen& kept = *game().keptForGame<KeptScreen>();
     if (kept.scrolls && game().isOnline()) {
         setupViewMode(kept.mode);
         // Once the other modules have put their windows back into the panels.

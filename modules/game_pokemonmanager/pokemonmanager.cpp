@@ -34,10 +34,10 @@ void PokemonManager::init()
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
     scope().onGameEnd([this] { onGameEnd(); }, Order::Front);
     // The page that was shown comes back with the window.
-    scope().onExit([this] { game().kept<KeptPage>()->name = m_pageName; });
+    scope().onExit([this] { game().keptForGame<KeptPage>()->name = m_pageName; });
     scope().reopenAfterReload(m_window, "pokemonmanager", [this] {
         show();
-        if (const QString page = std::exchange(game().kept<KeptPage>()->name, {}); !page.isEmpty())
+        if (const QString page = std::exchange(game().keptForGame<KeptPage>()->name, {}); !page.isEmpty())
             showPage(page);
     });
 }

@@ -47,7 +47,7 @@ private:
         QHash<QString, bool> streamers;
         std::optional<Panel> record;
     };
-    Kept& kept() const { return *game().kept<Kept>(); }
+    Kept& kept() const { return *game().keptForGame<Kept>(); }
     void addButton();
 
     QHash<QString, QString> m_prizeKeys;

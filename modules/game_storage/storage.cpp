@@ -32,10 +32,10 @@ void Storage::init()
     });
     scope().onExit([this] {
         if (game().isOnline())
-            *game().kept<Kept>() = {m_pc.state, m_pc.balances, m_pc.pkSearch};
+            *game().keptForGame<Kept>() = {m_pc.state, m_pc.balances, m_pc.pkSearch};
     });
     scope().reopenAfterReload(m_pc.window, "storage", [this] {
-        const Kept& kept = *game().kept<Kept>();
+        const Kept& kept = *game().keptForGame<Kept>();
         m_pc.balances = kept.balances;
         m_pc.pkSearch = kept.pkSearch;
         onRefresh(kept.state);

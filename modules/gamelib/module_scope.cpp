@@ -120,7 +120,7 @@ FeatureWindow ModuleScope::window(const QString& layout, std::function<void(cons
             // Before the widget goes: a reload finds the window open, while the game's end has hidden it.
             *remembering = onExit([&game = client().game(), made, key = folder() + u'/' + layout] {
                 if (game.isOnline() && made.isShown())
-                    game.kept<OpenWindows>()->remember(key, made);
+                    game.keptForGame<OpenWindows>()->remember(key, made);
             });
             return made;
         },
@@ -133,17 +133,17 @@ FeatureWindow ModuleScope::window(const QString& layout, std::function<void(cons
 void ModuleScope::reopenAfterReload(const FeatureWindow& window, const QString& layout, const Action& reopen)
 {
     Game& game = client().game();
-    game.kept<OpenWindows>()->pile.clear();
+    game.keptForGame<OpenWindows>()->pile.clear();
     // Once every module is back, so that the panels made at their start lie under the windows as before.
     defer([this, &game, window, key = folder() + u'/' + layout, reopen] {
-        OpenWindows& open = *game.kept<OpenWindows>();
+        OpenWindows& open = *game.keptForGame<OpenWindows>();
         const auto found = open.windows.find(key);
         if (found == open.windows.end() || !game.isOnline())
             return;
         const OpenWindows::Place place = found->second;
         open.windows.erase(found);
         const auto settle = [&game, window, place] {
-            game.kept<OpenWindows>()->restack(window.widget().setPosition(place.position), place.height);
+            game.keptForGame<OpenWindows>()->restack(window.widget().setPosition(place.position), place.height);
         };
         reopen();
         if (window.isVisible())
