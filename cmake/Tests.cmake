@@ -38,10 +38,16 @@ function(add_driver_test name)
   set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${test_environment}")
 endfunction()
 
+# Off screen there is no driver to hide, and the layouts' compiled code has no module name either, so what a layout
+# leaks is only seen without that suppression.
+set(offscreen_environment
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks_offscreen.supp:print_suppressions=0")
+
 find_tests(scenarios "*.scenario")
 foreach(scenario IN LISTS scenarios)
   add_driver_test("${scenario}" velmo-scenario "${PROJECT_SOURCE_DIR}/${scenario}")
-  add_driver_test("stress: damage ${scenario}" velmo-stress damage "${PROJECT_SOURCE_DIR}/${scenario}")
+  add_test(NAME "stress: damage ${scenario}" COMMAND velmo-stress damage "${PROJECT_SOURCE_DIR}/${scenario}")
+  set_tests_properties("stress: damage ${scenario}" PROPERTIES ENVIRONMENT "${offscreen_environment}")
 endforeach()
 
 foreach(seed RANGE 1 3)

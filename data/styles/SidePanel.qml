@@ -9,6 +9,8 @@ Rectangle {
     property int dropIndex: -1
     // Whether the windows that can shrink do so before the panel scrolls.
     property bool squeezes: true
+    // How far it is scrolled down.
+    property alias scrolled: view.contentY
 
     implicitWidth: 200
     color: "transparent"

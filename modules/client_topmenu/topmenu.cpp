@@ -38,6 +38,8 @@ void TopMenu::init()
     });
     scope().on(game().pingAnswered, [this](int ping) { updatePing(ping); });
     scope().on(ui().graphics().fpsChanged, [this](int fps) { updateFps(fps); });
+    // The count is raised only when it changes, so a new bar starts from the last one.
+    updateFps(ui().graphics().fps());
     scope().onGameStart([this] { showGameButtons(); });
     scope().onGameEnd([this] { hideGameButtons(); });
 }

@@ -44,6 +44,7 @@ void Clans::init()
         m_state.reset();
         onHidden();
     });
+    scope().reopenAfterReload(m_window, "clans", [this] { toggle(); });
 }
 
 void Clans::hide()

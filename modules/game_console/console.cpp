@@ -15,6 +15,12 @@ constexpr int HelpChannel = 9;
 constexpr int OldHelpChannel = 8;
 constexpr int LastVersionOfOldHelp = 810;
 
+/// The tabs with their lines, in the order of the bar, which a reload keeps until the game ends.
+struct KeptTabs {
+    std::vector<Tab> tabs;
+    QString current;
+};
+
 } // namespace
 
 void Console::init()
@@ -42,8 +48,14 @@ void Console::init()
 
 void Console::terminate()
 {
-    if (game().isOnline())
-        onGameEnd();
+    if (!game().isOnline())
+        return;
+    // The channels stay joined on the server's side, and the next console takes the tabs over as they stand.
+    KeptTabs& kept = *game().keptForGame<KeptTabs>();
+    for (const auto& tab : m_tabs.all())
+        kept.tabs.push_back(*tab);
+    kept.current = m_tabs.current() ? m_tabs.current()->name : QString();
+    onGameEnd();
 }
 
 void Console::wirePanel()
@@ -60,6 +72,13 @@ void Console::wirePanel()
 
 void Console::onGameStart()
 {
+    if (KeptTabs& kept = *game().keptForGame<KeptTabs>(); !kept.tabs.empty()) {
+        for (Tab& tab : std::exchange(kept.tabs, {}))
+            m_tabs.add(std::move(tab), false);
+        if (Tab* current = m_tabs.find(kept.current))
+            m_tabs.select(*current);
+        return;
+    }
     m_tabs.add({.name = tr("Default"), .permanent = true}, true);
     m_tabs.add({.name = tr("Server Log"), .permanent = true}, false);
     m_channels.rejoin();

@@ -6,6 +6,7 @@ PageButton {
 
     property bool locked: false
 
-    width: parent.tabWidth
+    // A destroyed tab waits to be freed under a parent without a tabWidth, and a binding that fails there is never freed.
+    width: parent.tabWidth ?? 64
     textColor: Ui.isOn ? "#1a1200" : locked ? Theme.hint : Theme.text
 }

@@ -13,6 +13,12 @@ namespace {
 constexpr int OPCODE = 85;
 constexpr std::array IvLabels{"HP", "ATK", "DEF", "SpA", "SpD", "VEL"};
 
+/// What the window showed when the modules were reloaded.
+struct Kept {
+    DaycareState state;
+    int pair = 1;
+};
+
 QString eggPicture(Module& module, const QString& type)
 {
     const QString folder = module.scope().folder() + "/eggs";
@@ -37,6 +43,15 @@ void Daycare::init()
         hide(true);
         if (std::exchange(m_unlockArmed, false))
             drawLock();
+    });
+    scope().onExit([this] {
+        if (game().isOnline())
+            *game().keptForGame<Kept>() = {m_state, m_pair};
+    });
+    scope().reopenAfterReload(m_window, "daycare", [this] {
+        std::tie(m_state, m_pair) = std::pair(game().keptForGame<Kept>()->state, game().keptForGame<Kept>()->pair);
+        redraw();
+        open();
     });
 }
 

@@ -38,6 +38,7 @@ void Hotkeys::init()
         unload();
         hide();
     });
+    scope().reopenAfterReload(m_window.feature(), "hotkeys_manager", [this] { show(); });
 }
 
 SettingKey Hotkeys::storedKey() const

@@ -17,6 +17,7 @@ public:
     void show();
     void hide();
     bool isVisible() const { return m_window.isVisible(); }
+    const FeatureWindow& feature() const { return m_window; }
 
     /// Makes an entry the current one; an empty combination is none.
     void select(const QString& combo);

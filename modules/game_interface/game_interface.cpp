@@ -21,7 +21,22 @@ bool isDirection(int number)
     return number >= 0 && number < int(Direction::Invalid);
 }
 
+/// The view mode, and how far the side panels were scrolled, when the modules were reloaded.
+struct KeptScreen {
+    int mode = 0;
+    std::optional<std::pair<double, double>> scrolls;
+};
+
 } // namespace
+
+void GameInterface::terminate()
+{
+    if (game().isOnline()) {
+        const std::pair scrolls(m_panels.left.get("scrolled").toDouble(), m_panels.right.get("scrolled").toDouble());
+        *game().keptForGame<KeptScreen>() = {m_viewModes.current(), scrolls};
+    }
+    hide();
+}
 
 void GameInterface::init()
 {
@@ -48,6 +63,15 @@ void GameInterface::init()
         },
         Order::Front);
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
+    KeptScreen& kept = *game().keptForGame<KeptScreen>();
+    if (kept.scrolls && game().isOnline()) {
+        setupViewMode(kept.mode);
+        // Once the other modules have put their windows back into the panels.
+        scope().defer([this, scrolls = *std::exchange(kept.scrolls, {})] {
+            m_panels.left.set("scrolled", scrolls.first);
+            m_panels.right.set("scrolled", scrolls.second);
+        });
+    }
 }
 
 void GameInterface::buildPanels()

@@ -29,7 +29,7 @@ public:
     using Module::Module;
 
     void init() override;
-    void terminate() override { hide(); }
+    void terminate() override;
 
     Widget getRootPanel() const override { return m_panels.root; }
     Widget getMapPanel() const override { return m_panels.map; }

@@ -25,6 +25,7 @@ void NewPoke::init()
     m_window = scope().window("newPokemon", [this](const Widget& window) { wireWindow(window); });
     // Whatever the server sends opens the window.
     scope().channel(OPCODE).otherwise([this](const Message&) { m_window.widget().show(); });
+    scope().reopenAfterReload(m_window, "newPokemon", [this] { m_window.widget().show(); });
 }
 
 void NewPoke::wireWindow(const Widget& window)

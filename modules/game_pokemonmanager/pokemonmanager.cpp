@@ -15,6 +15,10 @@ void note(const QString& text)
     log::info("[PokemonManager V6.6.2] %s", text);
 }
 
+struct KeptPage {
+    QString name;
+};
+
 } // namespace
 
 void PokemonManager::init()
@@ -29,6 +33,13 @@ void PokemonManager::init()
     note(format("Modulo carregado. OPCODE=%d", OPCODE));
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
     scope().onGameEnd([this] { onGameEnd(); }, Order::Front);
+    // The page that was shown comes back with the window.
+    scope().onExit([this] { game().keptForGame<KeptPage>()->name = m_pageName; });
+    scope().reopenAfterReload(m_window, "pokemonmanager", [this] {
+        show();
+        if (const QString page = std::exchange(game().keptForGame<KeptPage>()->name, {}); !page.isEmpty())
+            showPage(page);
+    });
 }
 
 void PokemonManager::route()

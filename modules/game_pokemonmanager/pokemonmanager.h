@@ -106,6 +106,7 @@ private:
     /// By layout, for the module's whole life.
     std::map<QString, std::unique_ptr<Page>> m_pages;
     Page* m_page = nullptr;
+    QString m_pageName;
 };
 
 } // namespace velmo::manager

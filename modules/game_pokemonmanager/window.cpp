@@ -75,6 +75,7 @@ void PokemonManager::switchPage(const QString& name)
     if (!page.isDrawn())
         page.attach(view);
     m_page = &page;
+    m_pageName = name;
     m_window["pageArea"].set("contentX", 0).set("contentY", 0);
     updateUI();
     m_page->enter();

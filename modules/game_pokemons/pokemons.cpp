@@ -45,6 +45,8 @@ void Pokemons::init()
     m_mode = storedMode(settings());
     m_window = scope().window("pokemons", [this](const Widget& window) { wireWindow(window); });
     m_container.emplace(*this, [this] { refreshCards(); });
+    // After a reload the containers' windows are made again, the team's too, which stays hidden.
+    m_container->adoptOpen();
     m_channel = scope().channel(OPCODE);
     m_channel.on("TEAM", [this](const Message& message) { onTeam(message); });
     scope().onGameEnd([this] { hide(); });
@@ -59,6 +61,7 @@ void Pokemons::init()
     // The server sends the team on entering the game, so after a reload it has to be asked for.
     if (game().isOnline())
         requestTeam();
+    scope().reopenAfterReload(m_window, "pokemons", [this] { toggle(); });
 }
 
 void Pokemons::show()

@@ -35,6 +35,7 @@ void Profissoes::init()
     log::info("[Profissoes] Modulo carregado. Atalho: Ctrl+J. OPCODE=%d", OPCODE);
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
     scope().onGameEnd([this] { hide(); }, Order::Front);
+    scope().reopenAfterReload(m_window, "profissoes", [this] { toggle(); });
 }
 
 void Profissoes::onGameStart()

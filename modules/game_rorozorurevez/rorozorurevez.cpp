@@ -46,9 +46,12 @@ void RorozOrurevez::init()
     scope().key(HOTKEY, [this] { toggle(); });
     scope().onGameEnd([this] {
         hide();
-        m_streamers.clear();
+        kept().streamers.clear();
         dropRecord();
     });
+    if (kept().record)
+        addButton();
+    scope().reopenAfterReload(m_panel, "rorozorurevez", [this] { show(); });
 }
 
 void RorozOrurevez::wire(const Widget& panel)
@@ -64,8 +67,8 @@ void RorozOrurevez::wire(const Widget& panel)
 
 std::optional<SpeakStyle> RorozOrurevez::chatStyle(const QString& name, MessageMode mode, const SpeakStyle& style) const
 {
-    const auto listed = m_streamers.constFind(name);
-    if (listed == m_streamers.cend() || !chatModes().contains(mode))
+    const auto listed = kept().streamers.constFind(name);
+    if (listed == kept().streamers.cend() || !chatModes().contains(mode))
         return std::nullopt;
     SpeakStyle styled = style;
     styled.color = *listed ? COLOR_LIVE : COLOR_STREAMER;
@@ -89,7 +92,7 @@ void RorozOrurevez::show(bool fromServer)
 
 void RorozOrurevez::toggle()
 {
-    if (!m_record)
+    if (!kept().record)
         return;
     m_panel.isVisible() ? hide() : show();
 }
@@ -106,9 +109,9 @@ void RorozOrurevez::sendLink()
 
 void RorozOrurevez::toggleLive()
 {
-    if (!m_record)
+    if (!kept().record)
         return;
-    if (m_record->live)
+    if (kept().record->live)
         return send("LIVEOFF");
     const QString link = typedLink();
     if (link.isEmpty()) {
@@ -141,11 +144,11 @@ void RorozOrurevez::doLure()
 
 void RorozOrurevez::listen()
 {
-    m_channel.on("NAMES", [this](const Message& message) { m_streamers = readNames(message.record().text(2)); });
+    m_channel.on("NAMES", [this](const Message& message) { kept().streamers = readNames(message.record().text(2)); });
     m_channel.on("ME", [this](const Message& message) { readMe(message.record()); });
     m_channel.on("OPEN", [this](const Message& message) {
-        if (const QString link = message.record().text(2); m_record && !link.isEmpty())
-            m_record->link = link;
+        if (const QString link = message.record().text(2); kept().record && !link.isEmpty())
+            kept().record->link = link;
         show(true);
         m_panel["link"].focus();
     });
@@ -153,21 +156,26 @@ void RorozOrurevez::listen()
 
 void RorozOrurevez::readMe(const Record& record)
 {
-    m_record = Panel::read(record);
-    if (!m_record)
+    kept().record = Panel::read(record);
+    if (!kept().record)
         return dropRecord();
+    addButton();
+    redraw();
+}
+
+void RorozOrurevez::addButton()
+{
     // Its owner is the game, which also drops the record.
     if (!m_button) {
         m_button = module<topmenu::TopMenu>().addGameButton(gameScope(), {"rorozOrurevezButton",
                                                                           format("Painel do Streamer (%s)", HOTKEY),
                                                                           "images/streamer", [this] { toggle(); }});
     }
-    redraw();
 }
 
 void RorozOrurevez::dropRecord()
 {
-    m_record.reset();
+    kept().record.reset();
     if (m_button) {
         m_button.destroy();
         m_button = {};
@@ -177,9 +185,9 @@ void RorozOrurevez::dropRecord()
 
 void RorozOrurevez::redraw()
 {
-    if (!m_record || !m_panel.exists())
+    if (!kept().record || !m_panel.exists())
         return;
-    const Panel& record = *m_record;
+    const Panel& record = *kept().record;
     const Widget panel = m_panel.widget();
     panel["liveState"]
         .setText(record.live ? "AO VIVO" : "FORA DO AR")
@@ -216,11 +224,11 @@ void RorozOrurevez::fillChoices(const Widget& box, const QStringList& options) c
 
 void RorozOrurevez::drawEmotes()
 {
-    const QString signature = m_record->emotes.join(u',');
+    const QString signature = kept().record->emotes.join(u',');
     if (m_emoteSignature == signature)
         return;
     m_emoteSignature = signature;
-    m_panel["emotes"].fill("CSEmote", m_record->emotes, [this](const Widget& button, const QString& emote) {
+    m_panel["emotes"].fill("CSEmote", kept().record->emotes, [this](const Widget& button, const QString& emote) {
         button.setText(emote.toUpper()).onClick([this, emote] { send("EMOTE|" + emote); });
     });
 }

@@ -42,8 +42,14 @@ private:
     Channel m_channel;
     FeatureWindow m_panel;
     Widget m_button;
-    QHash<QString, bool> m_streamers;
-    std::optional<Panel> m_record;
+    /// What the server sent, which a reload keeps until the game ends.
+    struct Kept {
+        QHash<QString, bool> streamers;
+        std::optional<Panel> record;
+    };
+    Kept& kept() const { return *game().keptForGame<Kept>(); }
+    void addButton();
+
     QHash<QString, QString> m_prizeKeys;
     std::optional<QString> m_emoteSignature;
 };

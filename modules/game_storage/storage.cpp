@@ -10,6 +10,13 @@ namespace {
 
 constexpr int OPCODE = 94;
 
+/// What the PC showed when the modules were reloaded.
+struct Kept {
+    Refresh state;
+    Balances balances{};
+    NameFilter pkSearch;
+};
+
 } // namespace
 
 void Storage::init()
@@ -22,6 +29,16 @@ void Storage::init()
         m_pc.cart = {};
         m_market.disarm();
         hide(true);
+    });
+    scope().onExit([this] {
+        if (game().isOnline())
+            *game().keptForGame<Kept>() = {m_pc.state, m_pc.balances, m_pc.pkSearch};
+    });
+    scope().reopenAfterReload(m_pc.window, "storage", [this] {
+        const Kept& kept = *game().keptForGame<Kept>();
+        m_pc.balances = kept.balances;
+        m_pc.pkSearch = kept.pkSearch;
+        onRefresh(kept.state);
     });
 }
 

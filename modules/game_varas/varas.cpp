@@ -44,6 +44,7 @@ void Varas::init()
     });
     // Full screen shares the key, and both switch on the same press.
     scope().key("Ctrl+Shift+F", [this] { toggle(); });
+    scope().reopenAfterReload(m_full, "varas", [this] { toggle(); });
 }
 
 void Varas::wireButtons(const Widget& window)

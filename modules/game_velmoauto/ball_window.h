@@ -16,6 +16,7 @@ public:
     void show();
     void hide() { m_window.hide(); }
     bool isVisible() const { return m_window.isVisible(); }
+    const FeatureWindow& feature() const { return m_window; }
 
     void refreshWindow();
     void refreshResults();

@@ -47,6 +47,7 @@ void VelmoAuto::init()
         m_state = {};
         m_queue.clear();
     });
+    scope().reopenAfterReload(m_window.feature(), "ABWindow", [this] { openWindow(); });
 }
 
 QString VelmoAuto::ballKey() const

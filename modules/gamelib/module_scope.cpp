@@ -4,6 +4,45 @@
 #include "gamelib/gamelib.h"
 
 namespace velmo {
+namespace {
+
+/// The windows that were open when the modules were last reloaded, by module and layout: where they stood, and how
+/// high in the pile, counted among the widgets as they were before the first of them went.
+struct OpenWindows {
+    struct Place {
+        QPoint position;
+        qsizetype height = 0;
+    };
+    std::map<QString, Place> windows;
+    std::vector<Widget> pile;
+    std::vector<std::pair<qsizetype, Widget>> reopened;
+
+    void remember(const QString& key, const Widget& window)
+    {
+        if (pile.empty()) {
+            pile = window.parent().children();
+            reopened.clear();
+        }
+        windows[key] = {window.position(), std::ranges::find(pile, window) - pile.begin()};
+    }
+
+    /// Under the reopened windows that stood higher.
+    void restack(const Widget& window, qsizetype height)
+    {
+        pile.clear();
+        std::erase_if(reopened, [](const auto& entry) { return !entry.second; });
+        const auto higher = std::ranges::min_element(reopened, {}, [&](const auto& entry) {
+            return entry.first > height ? entry.first : std::numeric_limits<qsizetype>::max();
+        });
+        if (higher != reopened.end() && higher->first > height) {
+            const std::vector<Widget> siblings = window.parent().children();
+            window.setParent(window.parent(), int(std::ranges::find(siblings, higher->second) - siblings.begin()));
+        }
+        reopened.emplace_back(height, window);
+    }
+};
+
+} // namespace
 
 ModuleScope::ModuleScope(Module& module) : Scope(module.scheduler()), m_module(module) {}
 
@@ -72,15 +111,49 @@ Widget ModuleScope::create(const QString& layout, const Widget& parent)
 
 FeatureWindow ModuleScope::window(const QString& layout, std::function<void(const Widget&)> wire)
 {
+    // One for the window of the day, which a new build replaces.
+    const auto remembering = std::make_shared<Subscription>();
     const FeatureWindow window(
-        [this, layout] {
+        [this, layout, remembering] {
             const auto* screen = client().service<GameScreen>();
-            return create(layout, screen ? screen->getRootPanel() : client().ui().root());
+            const Widget made = create(layout, screen ? screen->getRootPanel() : client().ui().root());
+            // Before the widget goes: a reload finds the window open, while the game's end has hidden it.
+            *remembering = onExit([&game = client().game(), made, key = folder() + u'/' + layout] {
+                if (game.isOnline() && made.isShown())
+                    game.keptForGame<OpenWindows>()->remember(key, made);
+            });
+            return made;
         },
         std::move(wire));
     onGameEnd([window] { window.hide(); });
     onExit([window] { window.retire(); });
     return window;
+}
+
+void ModuleScope::reopenAfterReload(const FeatureWindow& window, const QString& layout, const Action& reopen)
+{
+    Game& game = client().game();
+    game.keptForGame<OpenWindows>()->pile.clear();
+    // Once every module is back, so that the panels made at their start lie under the windows as before.
+    defer([this, &game, window, key = folder() + u'/' + layout, reopen] {
+        OpenWindows& open = *game.keptForGame<OpenWindows>();
+        const auto found = open.windows.find(key);
+        if (found == open.windows.end() || !game.isOnline())
+            return;
+        const OpenWindows::Place place = found->second;
+        open.windows.erase(found);
+        const auto settle = [&game, window, place] {
+            game.keptForGame<OpenWindows>()->restack(window.widget().setPosition(place.position), place.height);
+        };
+        reopen();
+        if (window.isVisible())
+            return settle();
+        // Some windows show only once the server has answered, and are raised after they show.
+        own(window.widget().watch("visible", [this, window, settle, settled = std::make_shared<bool>(false)] {
+            if (window.isVisible() && !std::exchange(*settled, true))
+                defer(settle);
+        }));
+    });
 }
 
 Widget ModuleScope::box(const MessageBox& box)

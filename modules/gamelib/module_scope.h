@@ -42,6 +42,9 @@ public:
     Widget create(const QString& layout, const Widget& parent);
     /// A window of the game screen that is built when first needed, wired once by `wire`, and hidden at game end.
     FeatureWindow window(const QString& layout, std::function<void(const Widget&)> wire);
+    /// A window that was open when the modules were reloaded during a game is opened again by `reopen`, in its place.
+    /// Call it once the module is ready to draw the window.
+    void reopenAfterReload(const FeatureWindow& window, const QString& layout, const Action& reopen);
 
     Widget box(const MessageBox& box);
     Widget infoBox(const QString& title, const QString& text, Action onOk = {});

@@ -2,6 +2,7 @@
 
 #include "engine/world/outfit.h"
 
+#include <QHash>
 #include <QString>
 
 #include <span>
@@ -28,6 +29,9 @@ struct Character {
 
 /// The first is the one that scenarios play.
 std::span<const Character> characters();
+/// Takes the characters' levels, clans and professions from the account's sheet, by the first word of the name in
+/// lower case: "auroraLevel".
+void readSheet(const QHash<QString, QString>& facts);
 /// Null when there is none; letter case does not count.
 const Character* findCharacter(const QString& name);
 

@@ -22,6 +22,7 @@ void checkUsage(const QString& usage, const Step& step)
 Rules::Rules(Scheduler& scheduler, Variables& variables) : m_variables(variables), m_delayed(scheduler)
 {
     step("set NAME VALUE", [this](const Step& step) { m_variables[step.text(0)] = step.text(1); });
+    step("lower NAME TEXT", [this](const Step& step) { m_variables[step.text(0)] = step.text(1).toLower(); });
     step("add NAME NUMBER", [this](const Step& step) {
         const qint64 sum = toNumber(m_variables.value(step.text(0), "0")) + step.number(1);
         m_variables[step.text(0)] = QString::number(sum);

@@ -24,9 +24,26 @@ std::unique_ptr<Things> loadThings()
     return things;
 }
 
+QString sheetFile()
+{
+    return staged("velmo-sandbox/sheet.script");
+}
+
+/// The sheet's facts, before any world: the character list needs them.
+Variables readFacts()
+{
+    Variables facts;
+    for (const script::Block& block : script::parse(readText(sheetFile()), sheetFile())) {
+        if (block.head.name == u"set")
+            facts.insert(block.head.text(0), block.head.text(1));
+    }
+    readSheet(facts);
+    return facts;
+}
+
 QStringList scriptFiles(bool town)
 {
-    QStringList files{staged("velmo-sandbox/player.script")};
+    QStringList files{sheetFile(), staged("velmo-sandbox/player.script")};
     if (!town)
         return files;
     const QDir modules(staged("velmo/modules"));
@@ -47,7 +64,8 @@ Sandbox::Sandbox(Scheduler& scheduler, const Options& options)
                                                             .catalog = Catalog(*m_things),
                                                             .mapFile = staged(options.town ? "velmo-sandbox/town.map"
                                                                                            : "velmo-sandbox/quiet.map"),
-                                                            .scriptFiles = scriptFiles(options.town)},
+                                                            .scriptFiles = scriptFiles(options.town),
+                                                            .variables = readFacts()},
       m_worldServer(m_source, options.worldPort, m_privateKey, m_sessionKey),
       m_loginServer(scheduler, options.loginPort, m_privateKey, m_sessionKey, m_worldServer.port()),
       m_cardPage(m_source.catalog, options.webPort)

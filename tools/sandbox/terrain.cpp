@@ -115,12 +115,24 @@ Pile& Terrain::lay(Position position, const QStringList& names)
     return pile;
 }
 
-Position Terrain::takeSpot()
+Position Terrain::takeSpot(bool farthest)
 {
     if (m_spots.empty())
         throw StepError("this world has no free place in a square: give a PLACE");
-    const Position spot = m_spots.back();
-    m_spots.pop_back();
+    if (!farthest) {
+        const Position spot = m_spots.back();
+        m_spots.pop_back();
+        return spot;
+    }
+    // Apart from one another, so that a greeting reaches only the one that the player stands by.
+    const auto apart = [this](Position spot) {
+        return std::ranges::none_of(m_peopleSpots, [&](Position taken) { return spot.isInRange(taken, 2, 2); });
+    };
+    const auto found = std::ranges::find_if(m_spots, apart);
+    const auto taken = found == m_spots.end() ? m_spots.begin() : found;
+    m_peopleSpots.push_back(*taken);
+    const Position spot = *taken;
+    m_spots.erase(taken);
     return spot;
 }
 

@@ -15,8 +15,9 @@ public:
     Terrain(const Catalog& catalog, const QString& path);
 
     Position start() const { return m_start; }
-    /// The next free place of the square, nearest to the start first. Throws `StepError` when it is full.
-    Position takeSpot();
+    /// A free place of the squares: the nearest to the start, which objects take so that a player sees them on
+    /// entering, or the farthest, which people take. Throws `StepError` when they are full.
+    Position takeSpot(bool farthest = false);
 
     /// Null where there is no tile.
     Pile* find(Position position);
@@ -40,6 +41,7 @@ private:
     /// Each of these grounds reaches a little way over the ones before it.
     QStringList m_edges;
     std::vector<Position> m_spots;
+    std::vector<Position> m_peopleSpots;
     QHash<QChar, QStringList> m_legend;
     /// While the file is read: where the next row begins.
     Position m_row;

@@ -56,7 +56,24 @@ QString describe(Widget widget)
     return ids.isEmpty() ? "nothing" : ids.join(u'/');
 }
 
+void countWidgets(const QQuickItem& item, const QString& path, int depth, Census& census)
+{
+    constexpr int NamedLevels = 4;
+    const bool named = depth < NamedLevels && !item.objectName().isEmpty();
+    const QString own = named ? path + u'/' + item.objectName() : path;
+    ++census[own];
+    for (const QQuickItem* child : item.childItems())
+        countWidgets(*child, own, depth + named, census);
+}
+
 } // namespace
+
+Census census(Ui& ui)
+{
+    Census counts{{"links", Link::activeCount()}};
+    countWidgets(*ui.root().parent().item(), {}, 0, counts);
+    return counts;
+}
 
 std::vector<Widget> visibleWidgets(const Widget& root)
 {

@@ -2,11 +2,18 @@
 
 #include "engine/ui/ui.h"
 
+#include <map>
+
 namespace velmo::scenario {
 
 /// The widgets on the screen inside `root`, top-most first.
 std::vector<Widget> visibleWidgets(const Widget& root);
 std::vector<Widget> visibleWidgets(Ui& ui);
+
+/// Widgets by the window or panel that holds them, and under the name "links" all the timers, key bindings, hook links
+/// and subscriptions.
+using Census = std::map<QString, int>;
+Census census(Ui& ui);
 
 /// Empty for a widget without one.
 QString textOf(const Widget& widget);

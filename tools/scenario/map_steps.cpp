@@ -1,5 +1,7 @@
 #include "engine/ui/map_widget.h"
+#include "engine/ui/mouse.h"
 #include "engine/world/game.h"
+#include "tools/sandbox/concerns/items.h"
 #include "tools/sandbox/terrain.h"
 #include "tools/scenario/finder.h"
 #include "tools/scenario/hands.h"
@@ -53,7 +55,20 @@ void expectTilesInView(Stage& stage, const Step& step)
         fail("it shows %d x %d", tiles.width(), tiles.height());
 }
 
+/// The object lies in view, where a click reaches the map and no panel or window covers it.
+void expectInSight(Stage& stage, const Step& step)
+{
+    const sandbox::WorldItemPtr object = stage.world().part<sandbox::Items>().findObject(step.text(0));
+    if (!object)
+        fail("there is no object of that name");
+    const Position at = object->position;
+    const QPoint point = tilePoint(stage, format("%d,%d,%d", at.x, at.y, at.z));
+    if (const Widget hit = stage.ui().mouse().widgetAt(point); !mapPanel(stage).contains(hit))
+        fail("'%s' covers it", hit.id());
+}
+
 const StepGroup steps{
+    {"in-sight", expectInSight},
     {"click-tile", clickTile},
     {"chord-tile", chordTile},
     {"drag-thing", dragThing},

@@ -1,24 +1,9 @@
+#include "tools/scenario/finder.h"
 #include "tools/scenario/steps.h"
 #include "tools/stress/stress.h"
 
-#include <QQuickItem>
-
 namespace velmo::stress {
 namespace {
-
-/// Widgets by the window or panel that holds them, and under one more name all the timers, key bindings, hook links
-/// and subscriptions.
-using Census = std::map<QString, int>;
-
-void countWidgets(const QQuickItem& item, const QString& path, int depth, Census& census)
-{
-    constexpr int NamedLevels = 4;
-    const bool named = depth < NamedLevels && !item.objectName().isEmpty();
-    const QString own = named ? path + u'/' + item.objectName() : path;
-    ++census[own];
-    for (const QQuickItem* child : item.childItems())
-        countWidgets(*child, own, depth + named, census);
-}
 
 void openEverything(scenario::Stage& stage, FaultWatch& faults)
 {
@@ -42,14 +27,12 @@ void countLeftovers()
         const auto round = [&] {
             openEverything(stage, faults);
             stage.run(renewal + "\n wait 10000");
-            Census census{{"links", Link::activeCount()}};
-            countWidgets(*stage.ui().root().parent().item(), {}, 0, census);
-            return census;
+            return scenario::census(stage.ui());
         };
         // The first round builds what is made on first use, and the second sees what that leaves.
         round();
-        Census before = round();
-        Census after = round();
+        scenario::Census before = round();
+        scenario::Census after = round();
         QStringList changes;
         for (const auto& [name, count] : after) {
             if (count != before[name])

@@ -5,7 +5,8 @@
 namespace velmo::stress {
 namespace {
 
-const QRegularExpression Tag(R"(\A(?:@P\|.*|[A-Z][A-Z0-9_]*)(?=\||\z))");
+/// The header of a part is damaged too, through its fields.
+const QRegularExpression Tag(R"(\A(?:@P|[A-Z][A-Z0-9_]*)(?=\||\z))");
 
 /// Gives `change` each field of each line, those of inner lists too, with the separator before it.
 QString changeFields(const QString& text, const std::function<QString(const QString&, const QString&)>& change)
@@ -34,7 +35,7 @@ std::vector<Mutation> textMutations(std::minstd_rand& random, int rounds)
                                     "1e308",
                                     "-1e308",
                                     "nan",
-                                    "../x",
+                                    "../../x",
                                     "%s%n",
                                     "<b>",
                                     QString::fromUtf8("\xff\xc3\0x", 4)};
@@ -62,6 +63,8 @@ std::vector<Mutation> textMutations(std::minstd_rand& random, int rounds)
                              return QString(text).insert(at < 0 ? text.size() : at + 1,
                                                          QString("long text ").repeated(10'000));
                          }});
+    add("fields of 3,000 accented letters", 3,
+        [](const QString& separator, const QString&) { return separator + QString(u'\u00e9').repeated(3000); });
     mutations.push_back({"lines doubled", [](const QString& text) { return text + u'\n' + text; }});
     mutations.push_back(
         {"cut short", [&random](const QString& text) { return text.left(random() % (text.size() + 1)); }});

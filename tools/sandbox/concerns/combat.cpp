@@ -29,6 +29,7 @@ public:
 
         world.rules().trigger("defeat NAME [PLACE]");
         world.rules().step("clear-target", [this](const Step&) { clearTarget(); });
+        world.rules().step("attack-nearest NAME", [this](const Step& step) { attackNearest(step.text(0)); });
         world.rules().step("die [TYPE] [PENALTY]", [this](const Step& step) {
             die({quint8(step.integer(0, 0)), quint8(step.integer(1, 100))});
         });
@@ -62,6 +63,25 @@ private:
         } else if (actor && (!attacking || m_chaseMode == ChaseOpponent)) {
             m_chase = m_world.scope().every(ChaseBeat, [this] { chase(); });
         }
+    }
+
+    /// The wild creature in sight that is nearest the player, on the same floor; its name goes into the variable, or
+    /// "" when there is none.
+    void attackNearest(const QString& variable)
+    {
+        const Position from = m_world.player().position;
+        const Actor* nearest = nullptr;
+        const auto distance = [&](const Actor& actor) {
+            return std::max(std::abs(actor.position.x - from.x), std::abs(actor.position.y - from.y));
+        };
+        for (const auto& [id, actor] : m_world.actors()) {
+            if (actor.kind == CreatureType::Monster && actor.position.z == from.z && m_world.view().knows(actor)
+                && (!nearest || distance(actor) < distance(*nearest)))
+                nearest = &actor;
+        }
+        m_world.rules().run({"set", {variable, nearest ? nearest->name : QString()}});
+        if (nearest)
+            aim(nearest->id, true);
     }
 
     void clearTarget()

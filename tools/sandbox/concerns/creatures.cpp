@@ -82,7 +82,7 @@ void addNpc(World& world, const Step& step)
 {
     Actor actor = makeActor(world, step);
     actor.kind = CreatureType::Npc;
-    actor.position = step.has(3) ? world.place(step, 3) : world.terrain().takeSpot();
+    actor.position = step.has(3) ? world.place(step, 3) : world.terrain().takeSpot(true);
     actor.greeting = step.text(2, {});
     world.addActor(actor);
 }

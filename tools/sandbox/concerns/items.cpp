@@ -17,6 +17,14 @@ WorldItemPtr search(const WorldItemPtr& item, int itemId)
     return nullptr;
 }
 
+int countIn(const WorldItemPtr& item, int itemId)
+{
+    int count = item->id == itemId ? item->count : 0;
+    for (const WorldItemPtr& inner : item->contents)
+        count += countIn(inner, itemId);
+    return count;
+}
+
 const Concern concern(Concern::of<Items>);
 
 } // namespace
@@ -64,6 +72,13 @@ void Items::addSteps()
             left -= std::max(take(findCarried(itemId), left)->count, 1);
         m_containers.closeOutOfReach();
     });
+    rules.step("report-counts CHANNEL ITEM...", [this, &catalog](const Step& step) {
+        std::vector<int> ids;
+        for (const QString& name : step.texts(1))
+            ids.push_back(catalog.id(ThingCategory::Item, name));
+        m_reported = {step.integer(0), ids};
+        noteChange();
+    });
     rules.step("object NAME ITEM [PLACE]", [this, &catalog](const Step& step) {
         const WorldItemPtr item = catalog.item(step.text(1));
         item->name = step.text(0);
@@ -95,6 +110,26 @@ WorldItemPtr Items::find(const protocol::ThingRef& thing)
     return item && item->id == thing.itemId ? item : nullptr;
 }
 
+int Items::carriedCount(int itemId) const
+{
+    int count = 0;
+    for (const auto& [slot, item] : m_inventory)
+        count += countIn(item, itemId);
+    return count;
+}
+
+void Items::noteChange()
+{
+    if (!m_reported || m_reporting.active())
+        return;
+    m_reporting = m_world.scope().defer([this] {
+        QStringList pairs;
+        for (const int id : m_reported->second)
+            pairs << format("%d:%d", id, carriedCount(id));
+        m_world.rules().run({"server", {QString::number(m_reported->first), pairs.join(u';')}});
+    });
+}
+
 WorldItemPtr Items::findCarried(int itemId) const
 {
     for (const auto& [slot, item] : m_inventory) {
@@ -106,6 +141,7 @@ WorldItemPtr Items::findCarried(int itemId) const
 
 void Items::place(const WorldItemPtr& item, Position position)
 {
+    noteChange();
     if (position.isOnMap()) {
         Pile& pile = m_world.terrain().ensure(position);
         if (!pile.empty() && join(item, pile.back()))
@@ -123,6 +159,7 @@ void Items::place(const WorldItemPtr& item, Position position)
 
 void Items::store(const WorldItemPtr& item, const WorldItemPtr& container)
 {
+    noteChange();
     if (std::ranges::none_of(container->contents, [&](const WorldItemPtr& stack) { return join(item, stack); }))
         m_containers.insert(container, item);
 }
@@ -138,6 +175,7 @@ bool Items::join(const WorldItemPtr& item, const WorldItemPtr& stack)
 
 WorldItemPtr Items::take(const WorldItemPtr& item, int count)
 {
+    noteChange();
     if (item->has(ThingAttr::Stackable) && count < item->count) {
         item->count -= count;
         refresh(item);

@@ -30,6 +30,9 @@ public:
 
 private:
     void addSteps();
+    /// Sends the counts that `report-counts` asked for, once the change in hand is complete.
+    void noteChange();
+    int carriedCount(int itemId) const;
     void refreshAt(Position position);
     bool join(const WorldItemPtr& item, const WorldItemPtr& stack);
 
@@ -37,6 +40,9 @@ private:
     OpenContainers& m_containers;
     std::map<int, WorldItemPtr> m_inventory;
     QHash<QString, WorldItemPtr> m_objects;
+    /// The channel and the items whose carried counts go to the client whenever they change.
+    std::optional<std::pair<int, std::vector<int>>> m_reported;
+    Timer m_reporting;
 };
 
 inline bool isInventorySlot(Position position)
