@@ -34,7 +34,11 @@ Terrain::Terrain(const Catalog& catalog, const QString& path) : m_catalog(catalo
         grounds.push_back(catalog.id(ThingCategory::Item, name));
     for (auto& [position, pile] : m_tiles)
         addEdges(position, pile, grounds);
-    std::ranges::stable_sort(m_spots, std::greater(), [this](Position spot) { return spot.distance(m_start); });
+    // Objects take the spots from the back: the nearest first, and those north of the start before those south of it,
+    // where the bars along the bottom of the screen would cover them.
+    std::ranges::stable_sort(m_spots, std::greater(), [this](Position spot) {
+        return std::pair(spot.y > m_start.y + 1, spot.distance(m_start));
+    });
 }
 
 void Terrain::readLine(const QString& line)
