@@ -104,6 +104,7 @@ Rectangle {
 
     Flickable {
         id: view
+        objectName: "windowBody"
         anchors.fill: parent
         anchors.topMargin: bar.height
         contentWidth: body.width + 2 * root.padding
