@@ -23,6 +23,17 @@ bool clickCloseButton(const Widget& window)
     });
 }
 
+/// The middle of the window's own close button, where the round one takes its place, so that it covers
+/// nothing else of the title bar.
+QVariant closeButtonCentre(const Widget& window, const Widget& overlay)
+{
+    for (const char* id : CloseButtons) {
+        if (const Widget button = window.find(id); button.isVisible())
+            return button.rect().center() - overlay.rect().topLeft();
+    }
+    return {};
+}
+
 } // namespace
 
 BigWindows::BigWindows(Module& module, const Widget& overlay) : HudPart(module, overlay)
@@ -74,6 +85,7 @@ void BigWindows::esconderHud(const Widget& window)
 {
     m_window = window;
     m_overlay.set("aside", bool(window)).set("fullMap", isFullMap(window));
+    m_overlay.set("closeAt", window && !isFullMap(window) ? closeButtonCentre(window, m_overlay) : QVariant());
     if (window)
         m_overlay.raise();
 }

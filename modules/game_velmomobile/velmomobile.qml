@@ -10,6 +10,8 @@ Item {
     // A big window is on the screen, and only the button that closes it shows.
     property bool aside: false
     property bool fullMap: false
+    // Where the big window's own close button is, or nothing.
+    property var closeAt: null
     property bool drawerOpen: false
     property bool chatHidden: false
     property bool locked: false
@@ -163,10 +165,12 @@ Item {
 
     RoundButton {
         objectName: "fecharJanela"
-        // The full map has its own buttons in the corner.
-        x: root.width - width - (root.fullMap ? 42 : 1)
-        y: 1
-        width: 40
+        // It lies over the big window's own close button when it has one; the full map has its own buttons
+        // in the corner.
+        x: root.closeAt ? Math.max(0, Math.min(root.width - width, Math.round(root.closeAt.x - width / 2)))
+                        : root.width - width - (root.fullMap ? 42 : 1)
+        y: root.closeAt ? Math.max(0, Math.round(root.closeAt.y - height / 2)) : 1
+        width: root.closeAt ? 34 : 40
         icon: "fechar_janela"
         visible: root.online && root.aside
         Ui.tooltip: "Fechar"
