@@ -23,13 +23,13 @@ bool clickCloseButton(const Widget& window)
     });
 }
 
-/// The middle of the window's own close button, where the round one takes its place, so that it covers
-/// nothing else of the title bar.
-QVariant closeButtonCentre(const Widget& window, const Widget& overlay)
+/// Where the middle of the window's own close button lies from the window's corner, for the round one to take
+/// its place and cover nothing else of the title bar.
+QVariant closeButtonOffset(const Widget& window)
 {
     for (const char* id : CloseButtons) {
         if (const Widget button = window.find(id); button.isVisible())
-            return button.rect().center() - overlay.rect().topLeft();
+            return button.rect().center() - window.rect().topLeft();
     }
     return {};
 }
@@ -85,7 +85,9 @@ void BigWindows::esconderHud(const Widget& window)
 {
     m_window = window;
     m_overlay.set("aside", bool(window)).set("fullMap", isFullMap(window));
-    m_overlay.set("closeAt", window && !isFullMap(window) ? closeButtonCentre(window, m_overlay) : QVariant());
+    const bool hasOwnClose = window && !isFullMap(window);
+    m_overlay.set("closeWindow", hasOwnClose ? window : Widget())
+        .set("closeOffset", hasOwnClose ? closeButtonOffset(window) : QVariant());
     if (window)
         m_overlay.raise();
 }

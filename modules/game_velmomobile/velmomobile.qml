@@ -10,8 +10,12 @@ Item {
     // A big window is on the screen, and only the button that closes it shows.
     property bool aside: false
     property bool fullMap: false
-    // Where the big window's own close button is, or nothing.
-    property var closeAt: null
+    // The big window, and where its own close button lies from its corner.
+    property Item closeWindow: null
+    property var closeOffset: null
+    readonly property var closeAt: closeWindow && closeWindow.parent && closeOffset
+                                   ? mapFromItem(closeWindow.parent, closeWindow.x + closeOffset.x, closeWindow.y + closeOffset.y)
+                                   : null
     property bool drawerOpen: false
     property bool chatHidden: false
     property bool locked: false
