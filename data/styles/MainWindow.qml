@@ -18,6 +18,10 @@ Rectangle {
     // How far the body shrinks before it scrolls; lower them where the layout can give way.
     property int minimumBodyWidth: implicitWidth - 2 * padding
     property int minimumBodyHeight: implicitHeight - bar.height - 2 * padding
+    // A body that cannot shrink enough across is drawn smaller, down to this scale, before it scrolls
+    // sideways; 1 keeps it at its size.
+    property real minimumScale: 0.8
+    readonly property real bodyScale: Math.max(minimumScale, Math.min(1, (view.width - 2 * padding) / minimumBodyWidth))
     readonly property int topInset: parent.topInset ?? 0
 
     x: Math.round((parent.width - width) / 2)
@@ -107,8 +111,8 @@ Rectangle {
         objectName: "windowBody"
         anchors.fill: parent
         anchors.topMargin: bar.height
-        contentWidth: body.width + 2 * root.padding
-        contentHeight: body.height + 2 * root.padding
+        contentWidth: Math.ceil(body.width * body.scale) + 2 * root.padding
+        contentHeight: Math.ceil(body.height * body.scale) + 2 * root.padding
         interactive: false
         clip: contentWidth > width || contentHeight > height
         Ui.solid: true
@@ -120,8 +124,10 @@ Rectangle {
             id: body
             x: root.padding
             y: root.padding
-            width: Math.max(view.width - 2 * root.padding, root.minimumBodyWidth)
-            height: Math.max(view.height - 2 * root.padding, root.minimumBodyHeight)
+            width: Math.max((view.width - 2 * root.padding) / scale, root.minimumBodyWidth)
+            height: Math.max((view.height - 2 * root.padding) / scale, root.minimumBodyHeight)
+            scale: root.bodyScale
+            transformOrigin: Item.TopLeft
         }
     }
 }
