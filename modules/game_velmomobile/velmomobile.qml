@@ -29,8 +29,8 @@ Item {
     }
 
     component Shortcut: VelmoImgBotao {
-        width: root.roomy ? 50 : 40
-        height: root.roomy ? 38 : 34
+        width: root.roomy ? 44 : 40
+        height: 34
     }
 
     anchors.fill: parent
@@ -57,7 +57,7 @@ Item {
         x: root.width - width - Theme.small
         y: 58
         width: shortcuts.width
-        height: root.roomy ? 110 : 96
+        height: root.roomy ? 100 : 96
         visible: root.active && !root.drawerOpen
     }
 
