@@ -22,7 +22,16 @@ Rectangle {
     // sideways; 1 keeps it at its size.
     property real minimumScale: 0.8
     readonly property real bodyScale: Math.max(minimumScale, Math.min(1, (view.width - 2 * padding) / minimumBodyWidth))
-    readonly property int topInset: parent.topInset ?? 0
+    // A window on the game screen keeps below the top bar by the screen's inset; one beside the bar finds it.
+    readonly property Item topBar: {
+        const siblings = parent ? parent.children : []
+        for (let i = 0; i < siblings.length; ++i) {
+            if (siblings[i].objectName === "topMenu")
+                return siblings[i]
+        }
+        return null
+    }
+    readonly property int topInset: parent.topInset ?? (topBar && topBar.visible ? topBar.height : 0)
 
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height + topInset - height) / 2)
