@@ -18,10 +18,21 @@ Rectangle {
     // How far the body shrinks before it scrolls; lower them where the layout can give way.
     property int minimumBodyWidth: implicitWidth - 2 * padding
     property int minimumBodyHeight: implicitHeight - bar.height - 2 * padding
-    // A body that cannot shrink enough across is drawn smaller, down to this scale, before it scrolls
-    // sideways; 1 keeps it at its size.
-    property real minimumScale: 0.8
-    readonly property real bodyScale: Math.max(minimumScale, Math.min(1, (view.width - 2 * padding) / minimumBodyWidth))
+    // A body that cannot shrink enough across may be drawn smaller, down to this scale, before it scrolls
+    // sideways: for a window whose layout is drawn for one width. 1 keeps it at its size.
+    property real minimumScale: 1
+    property real bodyScale: 1
+
+    // Not a binding: a body whose size follows its contents would loop through its own scale.
+    function fitScale() {
+        const room = view.width - 2 * padding
+        bodyScale = room > 0 && minimumBodyWidth > 0 ? Math.max(minimumScale, Math.min(1, room / minimumBodyWidth)) : 1
+    }
+
+    onMinimumBodyWidthChanged: Qt.callLater(fitScale)
+    onMinimumScaleChanged: Qt.callLater(fitScale)
+    onPaddingChanged: Qt.callLater(fitScale)
+    Component.onCompleted: fitScale()
     // A window on the game screen keeps below the top bar by the screen's inset; one beside the bar finds it.
     readonly property Item topBar: {
         const siblings = parent ? parent.children : []
@@ -125,6 +136,7 @@ Rectangle {
         interactive: false
         clip: contentWidth > width || contentHeight > height
         Ui.solid: true
+        onWidthChanged: Qt.callLater(root.fitScale)
 
         T.ScrollBar.vertical: ScrollBar { visible: view.contentHeight > view.height }
         T.ScrollBar.horizontal: ScrollBar { visible: view.contentWidth > view.width }
