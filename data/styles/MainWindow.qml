@@ -18,7 +18,31 @@ Rectangle {
     // How far the body shrinks before it scrolls; lower them where the layout can give way.
     property int minimumBodyWidth: implicitWidth - 2 * padding
     property int minimumBodyHeight: implicitHeight - bar.height - 2 * padding
-    readonly property int topInset: parent.topInset ?? 0
+    // A body that cannot shrink enough across may be drawn smaller, down to this scale, before it scrolls
+    // sideways: for a window whose layout is drawn for one width. 1 keeps it at its size.
+    property real minimumScale: 1
+    property real bodyScale: 1
+
+    // Not a binding: a body whose size follows its contents would loop through its own scale.
+    function fitScale() {
+        const room = view.width - 2 * padding
+        bodyScale = room > 0 && minimumBodyWidth > 0 ? Math.max(minimumScale, Math.min(1, room / minimumBodyWidth)) : 1
+    }
+
+    onMinimumBodyWidthChanged: Qt.callLater(fitScale)
+    onMinimumScaleChanged: Qt.callLater(fitScale)
+    onPaddingChanged: Qt.callLater(fitScale)
+    Component.onCompleted: fitScale()
+    // A window on the game screen keeps below the top bar by the screen's inset; one beside the bar finds it.
+    readonly property Item topBar: {
+        const siblings = parent ? parent.children : []
+        for (let i = 0; i < siblings.length; ++i) {
+            if (siblings[i].objectName === "topMenu")
+                return siblings[i]
+        }
+        return null
+    }
+    readonly property int topInset: parent.topInset ?? (topBar && topBar.visible ? topBar.height : 0)
 
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height + topInset - height) / 2)
@@ -104,13 +128,15 @@ Rectangle {
 
     Flickable {
         id: view
+        objectName: "windowBody"
         anchors.fill: parent
         anchors.topMargin: bar.height
-        contentWidth: body.width + 2 * root.padding
-        contentHeight: body.height + 2 * root.padding
+        contentWidth: Math.ceil(body.width * body.scale) + 2 * root.padding
+        contentHeight: Math.ceil(body.height * body.scale) + 2 * root.padding
         interactive: false
         clip: contentWidth > width || contentHeight > height
         Ui.solid: true
+        onWidthChanged: Qt.callLater(root.fitScale)
 
         T.ScrollBar.vertical: ScrollBar { visible: view.contentHeight > view.height }
         T.ScrollBar.horizontal: ScrollBar { visible: view.contentWidth > view.width }
@@ -119,8 +145,10 @@ Rectangle {
             id: body
             x: root.padding
             y: root.padding
-            width: Math.max(view.width - 2 * root.padding, root.minimumBodyWidth)
-            height: Math.max(view.height - 2 * root.padding, root.minimumBodyHeight)
+            width: Math.max((view.width - 2 * root.padding) / scale, root.minimumBodyWidth)
+            height: Math.max((view.height - 2 * root.padding) / scale, root.minimumBodyHeight)
+            scale: root.bodyScale
+            transformOrigin: Item.TopLeft
         }
     }
 }

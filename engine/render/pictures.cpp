@@ -4,8 +4,9 @@
 #include "engine/render/looks.h"
 #include "engine/world/things.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 namespace velmo {
 namespace {
@@ -13,21 +14,43 @@ namespace {
 constexpr qsizetype Budget = 32 << 20;
 constexpr QSize TextBox{260, 400};
 
+/// Wraps at blanks, and inside a word only where the word alone is wider than a line.
+void wrap(QTextLayout& layout, int lineWidth)
+{
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (qreal y = 0;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        line.setPosition({0, y});
+        y += line.height();
+    }
+    layout.endLayout();
+}
+
 QImage outlinedText(const QString& text, qreal pixelRatio)
 {
-    constexpr int Flags = Qt::AlignHCenter | Qt::TextWordWrap;
     QFont font("Inter");
     font.setPixelSize(qRound(12 * pixelRatio));
     font.setBold(true);
     const QSize most = TextBox * pixelRatio;
-    const QSize size = QFontMetrics(font).boundingRect({{}, most}, Flags, text).size().boundedTo(most * 2);
+    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), font);
+    wrap(layout, most.width());
+    qreal width = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        width = std::max(width, layout.lineAt(i).naturalTextWidth());
+    const QSize size = QSize(int(std::ceil(width)), int(std::ceil(layout.boundingRect().height()))).boundedTo(most * 2);
     const int edge = std::max(1, qRound(pixelRatio));
 
     QImage letters = transparentImage(size + QSize(2, 2) * (edge + 1));
     QPainter painter(&letters);
-    painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(letters.rect(), Flags | Qt::AlignVCenter, text);
+    // The lines are centred across the widest line, which starts where the picture does.
+    layout.draw(&painter, QPointF((width - most.width()) / 2 + edge + 1, edge + 1));
     painter.end();
 
     QImage result = transparentImage(letters.size());

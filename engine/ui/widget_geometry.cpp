@@ -8,6 +8,9 @@
 namespace velmo {
 namespace {
 
+/// The thickness of the stock scroll bar, and a pixel more.
+constexpr int ScrollBarRoom = 10;
+
 struct EdgeProperties {
     const char* line;
     const char* anchor;
@@ -130,7 +133,13 @@ Widget::Self Widget::scrollIntoView() const
         return inner ? scrollAreaAround(Widget(inner.item()->parentItem())) : Widget();
     };
     for (Widget area = areaAround(*this); area; area = areaAround(area)) {
-        const QRect view = area.layOut().rect();
+        // A scroll bar lies over the edge of what scrolls the other way, so it is not counted as in view.
+        const auto barOver = [&area](const char* extent, int side) {
+            return area.get(extent).toDouble() > side ? ScrollBarRoom : 0;
+        };
+        const QRect whole = area.layOut().rect();
+        const QRect view =
+            whole.adjusted(0, 0, -barOver("contentHeight", whole.height()), -barOver("contentWidth", whole.width()));
         const QRect own = rect();
         // When it is larger than the view, its top left corner wins.
         const auto distance = [](int before, int after) { return before < 0 ? before : std::clamp(after, 0, before); };

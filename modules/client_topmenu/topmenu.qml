@@ -28,7 +28,20 @@ Rectangle {
     }
 
     Row {
+        id: pinned
         objectName: "pinnedPanel"
+
+        // Whether the category buttons, with their captions, would run past the right buttons.
+        readonly property bool crowded: {
+            let wanted = 0
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                if (child.visible)
+                    wanted += (child.objectName.startsWith("cat_") ? 96 : child.implicitWidth) + spacing
+            }
+            return wanted > right.x - left.x - left.width - 2 * Theme.small
+        }
+
         x: Math.max(left.x + left.width + Theme.small, Math.round((parent.width - width) / 2))
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
@@ -38,6 +51,7 @@ Rectangle {
     }
 
     Row {
+        id: right
         objectName: "rightButtonsPanel"
         x: parent.width - width - Theme.small
         anchors.verticalCenter: parent.verticalCenter

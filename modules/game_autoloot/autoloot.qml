@@ -11,7 +11,7 @@ MainWindow {
     implicitWidth: 760
     implicitHeight: 500
     minimumBodyWidth: 560
-    minimumBodyHeight: 360
+    minimumBodyHeight: 250
 
     ColumnLayout {
         anchors.fill: parent

@@ -8,6 +8,7 @@ MainWindow {
     image: "/game_pokedex/images/topbutton"
     implicitWidth: 892
     implicitHeight: 566
+    minimumScale: 0.8
 
     titleItems: [
         Label {

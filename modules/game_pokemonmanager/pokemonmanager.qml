@@ -55,29 +55,43 @@ MainWindow {
         x: side.width + root.padding
         width: parent.width - x
         height: parent.height
-        contentWidth: pages.width
-        contentHeight: party.y + party.height
+        contentWidth: Math.ceil(sheet.width * sheet.scale)
+        contentHeight: Math.ceil(sheet.height * sheet.scale)
         interactive: false
         clip: contentWidth > width || contentHeight > height
         Ui.solid: true
 
         T.ScrollBar.vertical: ScrollBar { id: bar; visible: area.contentHeight > area.height }
-        T.ScrollBar.horizontal: ScrollBar { visible: area.contentWidth > area.width }
+        T.ScrollBar.horizontal: ScrollBar { visible: area.contentWidth > area.width + 0.5 }
 
+        // The pages are drawn for at least `pageWidth`; a narrower screen gets them smaller, whole, rather
+        // than cut at the right and scrolled sideways.
         Item {
-            id: pages
-            objectName: "pages"
-            width: Math.max(728, area.width - (bar.visible ? bar.width + Theme.tiny : 0))
-            height: 478
-        }
+            id: sheet
 
-        Row {
-            id: party
-            objectName: "partyBar"
-            y: pages.height + Theme.gap
-            width: pages.width
-            height: 52
-            spacing: Theme.small
+            readonly property int pageWidth: 728
+            readonly property int room: area.width - (area.height < height ? bar.width + Theme.tiny : 0)
+
+            width: Math.max(pageWidth, room)
+            height: party.y + party.height
+            scale: Math.min(1, room / pageWidth)
+            transformOrigin: Item.TopLeft
+
+            Item {
+                id: pages
+                objectName: "pages"
+                width: parent.width
+                height: 478
+            }
+
+            Row {
+                id: party
+                objectName: "partyBar"
+                y: pages.height + Theme.gap
+                width: pages.width
+                height: 52
+                spacing: Theme.small
+            }
         }
     }
 }

@@ -9,7 +9,7 @@ MainWindow {
     image: "/game_velmomobile/images/auto_bola_verde"
     implicitWidth: 620
     implicitHeight: 520
-    minimumBodyHeight: 380
+    minimumBodyHeight: 330
 
     ColumnLayout {
         anchors.fill: parent

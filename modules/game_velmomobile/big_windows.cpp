@@ -23,6 +23,17 @@ bool clickCloseButton(const Widget& window)
     });
 }
 
+/// Where the middle of the window's own close button lies from the window's corner, for the round one to take
+/// its place and cover nothing else of the title bar.
+QVariant closeButtonOffset(const Widget& window)
+{
+    for (const char* id : CloseButtons) {
+        if (const Widget button = window.find(id); button.isVisible())
+            return button.rect().center() - window.rect().topLeft();
+    }
+    return {};
+}
+
 } // namespace
 
 BigWindows::BigWindows(Module& module, const Widget& overlay) : HudPart(module, overlay)
@@ -74,6 +85,9 @@ void BigWindows::esconderHud(const Widget& window)
 {
     m_window = window;
     m_overlay.set("aside", bool(window)).set("fullMap", isFullMap(window));
+    const bool hasOwnClose = window && !isFullMap(window);
+    m_overlay.set("closeWindow", hasOwnClose ? window : Widget())
+        .set("closeOffset", hasOwnClose ? closeButtonOffset(window) : QVariant());
     if (window)
         m_overlay.raise();
 }

@@ -10,6 +10,12 @@ Item {
     // A big window is on the screen, and only the button that closes it shows.
     property bool aside: false
     property bool fullMap: false
+    // The big window, and where its own close button lies from its corner.
+    property Item closeWindow: null
+    property var closeOffset: null
+    readonly property var closeAt: closeWindow && closeWindow.parent && closeOffset
+                                   ? mapFromItem(closeWindow.parent, closeWindow.x + closeOffset.x, closeWindow.y + closeOffset.y)
+                                   : null
     property bool drawerOpen: false
     property bool chatHidden: false
     property bool locked: false
@@ -23,8 +29,8 @@ Item {
     }
 
     component Shortcut: VelmoImgBotao {
-        width: root.roomy ? 50 : 40
-        height: root.roomy ? 38 : 34
+        width: root.roomy ? 44 : 40
+        height: 34
     }
 
     anchors.fill: parent
@@ -51,7 +57,7 @@ Item {
         x: root.width - width - Theme.small
         y: 58
         width: shortcuts.width
-        height: root.roomy ? 110 : 96
+        height: root.roomy ? 100 : 96
         visible: root.active && !root.drawerOpen
     }
 
@@ -163,10 +169,12 @@ Item {
 
     RoundButton {
         objectName: "fecharJanela"
-        // The full map has its own buttons in the corner.
-        x: root.width - width - (root.fullMap ? 42 : 1)
-        y: 1
-        width: 40
+        // It lies over the big window's own close button when it has one; the full map has its own buttons
+        // in the corner.
+        x: root.closeAt ? Math.max(0, Math.min(root.width - width, Math.round(root.closeAt.x - width / 2)))
+                        : root.width - width - (root.fullMap ? 42 : 1)
+        y: root.closeAt ? Math.max(0, Math.round(root.closeAt.y - height / 2)) : 1
+        width: root.closeAt ? 34 : 40
         icon: "fechar_janela"
         visible: root.online && root.aside
         Ui.tooltip: "Fechar"

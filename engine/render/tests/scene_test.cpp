@@ -165,5 +165,13 @@ TEST_F(MapScene, ASpeechGoesAboveTheNameOfWhoeverStandsAboveTheSpeaker)
     EXPECT_LT(spokenAt().bottom(), name->rect.top());
 }
 
+TEST_F(MapScene, AWordLongerThanASpeechLineIsBrokenRatherThanCutAtBothEnds)
+{
+    const QImage ten = pictures.text("0123456789").image;
+    const QImage whole = pictures.text(QString("0123456789").repeated(12)).image;
+    EXPECT_LE(whole.width(), 270);
+    EXPECT_GE(whole.height(), 3 * (ten.height() - 4));
+}
+
 } // namespace
 } // namespace velmo
