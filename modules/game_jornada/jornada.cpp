@@ -83,6 +83,7 @@ void Jornada::wire(const Widget& window)
 
 void Jornada::startGame()
 {
+    m_kept = game().keptForGame<Kept>();
     createTracker();
     gameScope().after(2000ms, [this] {
         if (game().isOnline())
