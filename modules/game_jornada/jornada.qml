@@ -9,9 +9,9 @@ MainWindow {
     title: "Jornada do Treinador"
     image: "/images/topbuttons/velmo/shieldstar"
     implicitWidth: 900
-    implicitHeight: 560
+    implicitHeight: 490
     minimumBodyWidth: 600
-    minimumBodyHeight: 470
+    minimumBodyHeight: 420
 
     RowLayout {
         anchors.fill: parent
