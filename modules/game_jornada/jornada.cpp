@@ -1,0 +1,302 @@
+#include "game_jornada/jornada.h"
+
+#include "client_topmenu/topmenu.h"
+#include "engine/core/resources.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/settings.h"
+#include "engine/ui/creature_widget.h"
+#include "engine/world/game.h"
+#include "game_interface/game_interface.h"
+#include "gamelib/floater.h"
+
+VELMO_MODULE(game_jornada, velmo::jornada::Jornada)
+
+namespace velmo::jornada {
+namespace {
+
+constexpr int OPCODE = 132;
+constexpr auto HOTKEY = "Ctrl+Shift+J";
+constexpr quint16 PROFESSOR_LOOK = 1987;
+constexpr auto TrackerKey = "velmoJornadaQuadro";
+constexpr auto TrackerPlaceKey = "velmoJornadaQuadroPos";
+constexpr auto OpenedKey = "velmoJornadaAbriu_";
+constexpr int LettersPerTick = 3;
+constexpr Millis SwallowAfterDrag{300};
+constexpr int TrackerMargin = 4;
+
+struct RowColors {
+    Color text;
+    Color mark;
+};
+
+RowColors colorsOf(RowState state)
+{
+    switch (state) {
+    case RowState::Done:
+        return {Color::rgb(0x72e6a0), Color::rgb(0x3fbf6a)};
+    case RowState::Current:
+        return {Color::rgb(0xffffff), Color::rgb(0xf2c400)};
+    case RowState::Locked:
+        break;
+    }
+    return {Color::rgb(0x56698a), Color::rgb(0x2a3c56)};
+}
+
+} // namespace
+
+void Jornada::init()
+{
+    m_kept = game().keptForGame<Kept>();
+    m_texts = Texts::read(resources().readJson(scope().folder() + "/jornada_textos.json").value_or(QJsonObject()));
+
+    // One record a message, read whole.
+    m_channel = scope().channel(OPCODE);
+    m_channel.otherwise([this](const Message& message) {
+        if (message.text() == u"ABRIR") {
+            show();
+            return;
+        }
+        if (const auto status = Status::read(message.record(), m_texts.count()))
+            onStatus(*status);
+    });
+    m_window = scope().window("jornada", [this](const Widget& window) { wire(window); });
+    module<topmenu::TopMenu>().addGameButton(scope(), {"velmoJornadaButton", "Jornada do Treinador (Ctrl+Shift+J)",
+                                                       "/images/topbuttons/velmo/shieldstar", [this] { toggle(); }});
+    scope().key(HOTKEY, [this] { toggle(); });
+    scope().onGameStart([this] { startGame(); });
+    scope().onGameEnd([this] {
+        hide();
+        m_reading.reset();
+    });
+    if (game().isOnline())
+        startGame();
+}
+
+void Jornada::wire(const Widget& window)
+{
+    window.onClose([this] { hide(); });
+    window["botaoAcao"].onClick([this] { acao(); });
+    window["mostrarQuadro"].onToggle([this](bool on) { onMostrarQuadro(on); });
+    window["guiaButton"].onClick([this] { abrirGuia(); });
+    m_rows.clear();
+}
+
+void Jornada::startGame()
+{
+    m_kept = game().keptForGame<Kept>();
+    createTracker();
+    gameScope().after(2000ms, [this] {
+        if (game().isOnline())
+            m_channel.send("INFO");
+    });
+    atualizar(false);
+}
+
+void Jornada::onStatus(const Status& status)
+{
+    const Status before = std::exchange(m_kept->status, status);
+    const bool changed = before.step != status.step || before.ready != status.ready;
+    if (status.step == 1 && !status.ready && !m_kept->openedByItself) {
+        const QString key = OpenedKey + game().characterName();
+        if (!settings().boolean(key)) {
+            m_kept->openedByItself = true;
+            // Within this game only, and marked as done when the window does open.
+            gameScope().after(800ms, [this, key] {
+                settings().set(key, true);
+                show();
+            });
+        }
+    }
+    atualizar(changed);
+}
+
+void Jornada::show()
+{
+    m_reading.reset();
+    m_window.show();
+    const Widget window = m_window.widget();
+    window.find("mostrarQuadro").setChecked(settings().text(TrackerKey) != u"nao");
+    CreatureWidget(window.find("retrato")).setOutfit({.type = PROFESSOR_LOOK});
+    window.find("professor").setText(m_texts.professorName());
+    m_channel.send("INFO");
+    atualizar(true);
+}
+
+void Jornada::hide()
+{
+    stopSpeech();
+    m_window.hide();
+    refreshTracker();
+}
+
+void Jornada::toggle()
+{
+    m_window.isVisible() ? hide() : show();
+}
+
+void Jornada::atualizar(bool refalar)
+{
+    refreshTracker();
+    if (!m_window.isVisible())
+        return;
+    m_rows.empty() ? buildList() : paintList();
+    const auto view = viewOf(status(), m_texts, m_reading, isPhone());
+    if (!view)
+        return;
+    if (refalar)
+        speak(view->speech);
+    m_window["tituloMissao"].setText(view->title);
+    m_window["progressoTexto"].setText(view->progress);
+    m_window["barra"].setRatio(view->fill).setBackgroundColor(view->barColor);
+    m_window["dica"].setText(view->hint);
+    m_window["premio"].setText(view->prize);
+    m_window["botaoAcao"].setText(view->action).setEnabled(view->actionEnabled);
+}
+
+void Jornada::acao()
+{
+    const Status& now = status();
+    if (m_reading) {
+        m_reading.reset();
+        return now.finished ? hide() : atualizar(true);
+    }
+    if (now.step == 0 && !now.finished)
+        m_channel.send("COMECAR");
+    else if (now.finished)
+        hide();
+    else if (now.ready)
+        m_channel.send("PEGAR");
+    else if (now.step == 1)
+        m_channel.send("LIDO");
+}
+
+void Jornada::abrirGuia()
+{
+    if (!call("game_tutorial", "show"))
+        call("game_tutorial", "toggle");
+}
+
+void Jornada::onMostrarQuadro(bool ligado)
+{
+    settings().set(TrackerKey, ligado ? "sim" : "nao");
+    refreshTracker();
+}
+
+void Jornada::buildList()
+{
+    const Widget list = m_window["lista"];
+    int chapter = -1;
+    for (int mission = 1; mission <= m_texts.count(); ++mission) {
+        const Mission& record = *m_texts.mission(mission);
+        if (record.chapter != chapter) {
+            chapter = record.chapter;
+            list.add("JornadaCap").setText(m_texts.chapterHeading(chapter));
+        }
+        const Widget row = list.add("JornadaRow", format("missao%d", mission)).setText(record.title);
+        row.onClick([this, mission] { scope().defer([this, mission] { pick(mission); }); });
+        m_rows.push_back(row);
+    }
+    paintList();
+}
+
+void Jornada::paintList()
+{
+    const Status& now = status();
+    const int onView = m_reading.value_or(now.step);
+    for (int mission = 1; mission <= int(m_rows.size()); ++mission) {
+        const RowColors colors = colorsOf(rowState(now, mission));
+        m_rows[size_t(mission - 1)]
+            .set("textColor", colors.text)
+            .set("markColor", colors.mark)
+            .set("viewing", mission == onView && (now.step > 0 || now.finished));
+    }
+}
+
+void Jornada::pick(int mission)
+{
+    const Status& now = status();
+    if (!now.finished && mission > now.step)
+        return;
+    if (mission == now.step && !now.finished)
+        m_reading.reset();
+    else
+        m_reading = mission;
+    atualizar(true);
+}
+
+void Jornada::speak(const QString& text)
+{
+    stopSpeech();
+    m_speechText = text;
+    m_spoken = 0;
+    m_speech = scope().every(25ms, [this] {
+        m_spoken = std::min(int(m_speechText.size()), m_spoken + LettersPerTick);
+        m_window["fala"].setText(m_speechText.left(m_spoken));
+        if (m_spoken >= m_speechText.size())
+            m_speech.cancel();
+    });
+}
+
+void Jornada::stopSpeech()
+{
+    m_speech.cancel();
+    if (m_window.exists())
+        m_window["fala"].setText({});
+}
+
+void Jornada::createTracker()
+{
+    const Widget root = module<interface::GameInterface>().getRootPanel();
+    if (!root)
+        return;
+    m_tracker = gameScope().create("JornadaQuadro", root).hide();
+    m_tracker.setTooltip("Jornada do Treinador: clique para abrir. Arraste para mudar de lugar.");
+    m_tracker.onClick([this] {
+        if (m_dragEnded < 0 || scheduler().now().count() - m_dragEnded >= SwallowAfterDrag.count())
+            show();
+    });
+    m_tracker.onDragMove([this](const Drag&) {
+        const QSize room = m_tracker.parent().size() - m_tracker.size();
+        m_tracker.placeInsideParent(keptWithin(m_tracker.position(), room,
+                                               QMargins(TrackerMargin, TrackerMargin, TrackerMargin, TrackerMargin)));
+    });
+    m_tracker.onMoved([this] {
+        m_dragEnded = scheduler().now().count();
+        settings().set(TrackerPlaceKey, placeText(m_tracker.position()));
+    });
+    gameScope().after(300ms, [this] { placeTracker(); });
+    refreshTracker();
+}
+
+void Jornada::placeTracker()
+{
+    const Widget root = m_tracker.parent();
+    QPoint fallback(170, 150);
+    if (!isPhone()) {
+        const Widget map = module<interface::GameInterface>().getMapPanel();
+        fallback = (map ? map.rect().topLeft() : QPoint()) + QPoint(12, 60);
+    }
+    m_tracker.placeInsideParent(trackerPlace(settings().text(TrackerPlaceKey), root.size(), fallback));
+}
+
+void Jornada::refreshTracker()
+{
+    if (!m_tracker)
+        return;
+    const Status& now = status();
+    const Mission* mission = m_texts.mission(now.step);
+    const bool shown = game().isOnline() && settings().text(TrackerKey) != u"nao" && now.step > 0 && !now.finished
+                       && mission && !m_window.isVisible();
+    m_tracker.setVisible(shown);
+    if (!shown)
+        return;
+    m_tracker.raise();
+    m_tracker["cabeca"].setText(trackerHead(now));
+    m_tracker["missao"].setText(mission->title);
+    m_tracker["barra"]
+        .setRatio(now.fraction())
+        .setBackgroundColor(now.ready ? Color::rgb(0x4fe07a) : Color::rgb(0x4fa3ff));
+    m_tracker.setBorderColor(now.ready ? Color::rgb(0x4fe07a) : Color::rgb(0xb08a14));
+}
+
+} // namespace velmo::jornada
