@@ -355,6 +355,7 @@ void Chats::showMembers(const Message& message)
     const qint64 group = m_membersGroup;
     const bool owner = m_membersOwner;
     m_window["membersList"].setRows(m_members, [this, group, owner](const Widget& row, const Member& member) {
+        row.setId(format("member%d", member.id));
         row["dot"].setBackgroundColor(member.online ? Online : Offline);
         row["name"].setText(format("%s%s  #%d", member.name, member.owner ? "  (dono)" : "", member.id));
         row["name"].setColor(member.owner ? palette::gold : palette::white);
