@@ -287,7 +287,7 @@ void Chats::scrollToEnd()
 {
     m_phone.scope().after(ScrollDelay, [this] {
         if (m_window.isVisible())
-            m_window["messagesScroll"].call("scrollToEnd");
+            m_window["messagesList"].call("scrollToEnd");
     });
 }
 

@@ -110,17 +110,12 @@ DeviceFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // The bubbles, which the code sizes; a conversation holds what the server sent of it.
             ScrollArea {
-                objectName: "messagesScroll"
+                objectName: "messagesList"
                 anchors.fill: parent
                 anchors.margins: Theme.small
                 spacing: Theme.small
-
-                Column {
-                    objectName: "messagesList"
-                    width: parent.width
-                    spacing: Theme.small
-                }
             }
             EmptyNotice { objectName: "messagesEmpty"; text: "Nenhuma mensagem. Diga oi!"; visible: false }
         }

@@ -26,10 +26,15 @@ qint64 countIn(const QString& text)
 
 void PhoneNotify::init()
 {
-    m_envelope = scope().create("phonenotify", ui().root());
+    // On the map, so that every window stays over it.
+    m_envelope = scope().create("phonenotify", module<screen::GameInterface>().getMapPanel());
     m_envelope.onClick([this] { call("game_phone", "show"); });
     scope().channel(OPCODE, [this](const Message& message) { setUnread(countIn(message.text())); });
     scope().onGameEnd([this] { setUnread(0); });
+    // It follows the map at once when the bar or the side panels come and go, not only at the next blink.
+    const screen::GameInterface& screen = module<screen::GameInterface>();
+    for (const char* property : {"width", "height", "topInset", "rightInset"})
+        scope().own(screen.getRootPanel().watch(property, [this] { place(); }));
 }
 
 void PhoneNotify::setUnread(qint64 count)
@@ -48,7 +53,7 @@ void PhoneNotify::update()
     m_envelope["badge"].set("text", badgeText(m_unread));
     m_envelope.setTooltip(m_unread == 1 ? QString("1 mensagem nao lida\nClique para abrir o celular")
                                         : format("%d mensagens nao lidas\nClique para abrir o celular", m_unread));
-    m_envelope.show().raise();
+    m_envelope.show();
     place();
     if (!m_blink.active())
         m_blink = scope().after(BlinkPeriod, [this] { blink(); });
@@ -67,11 +72,23 @@ void PhoneNotify::blink()
 
 void PhoneNotify::place()
 {
-    const Widget map = module<screen::GameInterface>().getMapPanel();
-    if (!map)
+    const screen::GameInterface& screen = module<screen::GameInterface>();
+    const Widget map = screen.getMapPanel();
+    if (!map || !m_envelope)
         return;
+    // Where the map lies under the side panels and the top bar, it keeps to the part that shows.
+    const Widget root = screen.getRootPanel();
+    const bool overlaid = root.get("overlaid").toBool();
+    const int right = overlaid ? root.get("rightInset").toInt() : 0;
+    const int top = overlaid ? root.get("topInset").toInt() : 0;
     const QRect area = map.rect();
-    m_envelope.setPosition({area.x() + area.width() - m_envelope.width() - MARGIN, area.y() + MARGIN});
+    // The touch screen's own minimap holds the top right corner: the envelope stands beside it.
+    if (const Widget corner = isPhone() ? ui().root().find("miniMapa") : Widget(); corner && corner.isVisible()) {
+        const QRect taken = corner.rect().translated(-area.topLeft());
+        m_envelope.setPosition({taken.x() - m_envelope.width() - MARGIN, taken.y()});
+        return;
+    }
+    m_envelope.setPosition({area.width() - right - m_envelope.width() - MARGIN, top + MARGIN});
 }
 
 } // namespace velmo::phonenotify
