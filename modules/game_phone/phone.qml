@@ -17,9 +17,11 @@ DeviceFrame {
     notchHeight: notebook ? 8 : 6
     homeWidth: notebook ? 110 : 46
     homeHeight: notebook ? 8 : 14
-    minimumScreenHeight: 330
+    // The home screen keeps its grid whole; the lists give way before the screen scrolls.
+    minimumScreenHeight: home.visible ? (notebook ? 330 : 300) : 210
 
     Item {
+        id: home
         objectName: "homeView"
         anchors.fill: parent
 
