@@ -8,9 +8,13 @@ Item {
     property bool mine: false
     property bool location: false
     property int bubbleWidth: 70
+    // The estimate of the text's height; the text takes more where the font wraps it into more lines.
+    property int textHeight: 14
+    property int inset: 8
 
     width: parent ? parent.width : 260
-    height: 60
+    // The author's line above the text, the time's line below it, and the gap to the next bubble.
+    height: 21 + text.height + 13 + 5
 
     Rectangle {
         objectName: "bubble"
@@ -41,10 +45,12 @@ Item {
             visible: row.location
         }
         Label {
+            id: text
             objectName: "text"
-            x: 8
+            x: row.inset
             y: 19 + 2
             width: parent.width - x - 6
+            height: Math.max(row.textHeight, implicitHeight)
             font.pixelSize: Theme.fontSmall
             lineHeight: 14
             lineHeightMode: Text.FixedHeight

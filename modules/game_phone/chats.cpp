@@ -270,12 +270,13 @@ void Chats::addBubble(const Bubble& message)
     const int listWidth = m_window["messagesList"].width();
     const phone::Bubble size = bubbleFor(message.text, message.mine ? message.author : author, message.mine, location,
                                          format("%d, %d, %d", message.x, message.y, message.z), listWidth);
-    const Widget row = m_window["messagesList"].add("PhoneMsgRow").setHeight(size.rowHeight);
+    const Widget row = m_window["messagesList"].add("PhoneMsgRow");
     row.set("mine", message.mine).set("location", location).set("bubbleWidth", size.width);
+    row.set("textHeight", size.textHeight).set("inset", size.inset);
     const Widget bubble = row["bubble"];
     bubble["time"].setText(timeText(message.time, m_phone.scheduler().wallClock()));
     bubble["author"].setText(author).setColor(message.mine ? OwnAuthor : authorColor(message.author));
-    bubble["text"].setText(size.body).setHeight(size.textHeight).set("x", size.inset);
+    bubble["text"].setText(size.body);
     if (location) {
         bubble.setTooltip("Clique para marcar no seu mapa");
         bubble.onClick([this, id = message.id] { m_phone.channel().send("MARK", m_conv.kind, id); });

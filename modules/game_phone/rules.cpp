@@ -23,9 +23,6 @@ constexpr int MaxMessageBytes = 200;
 constexpr int MinGroupBytes = 2;
 constexpr int MaxGroupBytes = 24;
 
-/// Space the bubble keeps around its text: the author line above, the time line below and the margins.
-constexpr int BubbleChrome = 21 + 13 + 5;
-
 } // namespace
 
 QString initialOf(const QString& name)
@@ -102,7 +99,6 @@ Bubble bubbleFor(const QString& text, const QString& author, bool mine, bool loc
     const double width = std::max({wrap.longest * CharWidth + bubble.inset + 10, authorWidth + 16, 70.0});
     bubble.width = std::min(static_cast<int>(std::floor(width)), widest);
     bubble.textHeight = wrap.lines * LineHeight;
-    bubble.rowHeight = bubble.textHeight + BubbleChrome;
     return bubble;
 }
 

@@ -33,7 +33,6 @@ struct Bubble {
     int inset = 8;
     int width = 70;
     int textHeight = LineHeight;
-    int rowHeight = 0;
 };
 Bubble bubbleFor(const QString& text, const QString& author, bool mine, bool location, const QString& place,
                  int listWidth);

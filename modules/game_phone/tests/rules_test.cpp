@@ -61,7 +61,7 @@ TEST(PhoneRules, BubblesFitTheirText)
 {
     const Bubble small = bubbleFor("oi", "Ana", false, false, "", 300);
     EXPECT_EQ(small.width, 70);
-    EXPECT_EQ(small.rowHeight, 14 + 39);
+    EXPECT_EQ(small.textHeight, 14);
 
     const Bubble location = bubbleFor("", "Aurora", true, true, "702, 790, 7", 0);
     EXPECT_EQ(location.body, "Localizacao 702, 790, 7\nClique para marcar no mapa");
