@@ -27,14 +27,15 @@ qint64 countIn(const QString& text)
 void PhoneNotify::init()
 {
     // On the map, so that every window stays over it.
-    m_envelope = scope().create("phonenotify", module<screen::GameInterface>().getMapPanel());
+    m_envelope = scope().create("phonenotify", module<interface::GameInterface>().getMapPanel());
     m_envelope.onClick([this] { call("game_phone", "show"); });
-    scope().channel(OPCODE, [this](const Message& message) { setUnread(countIn(message.text())); });
+    // Its messages are whole texts, tagged or not.
+    scope().channel(OPCODE).otherwise([this](const Message& message) { setUnread(countIn(message.text())); });
     scope().onGameEnd([this] { setUnread(0); });
     // It follows the map at once when the bar or the side panels come and go, not only at the next blink.
-    const screen::GameInterface& screen = module<screen::GameInterface>();
+    const interface::GameInterface& gameScreen = module<interface::GameInterface>();
     for (const char* property : {"width", "height", "topInset", "rightInset"})
-        scope().own(screen.getRootPanel().watch(property, [this] { place(); }));
+        scope().own(gameScreen.getRootPanel().watch(property, [this] { place(); }));
 }
 
 void PhoneNotify::setUnread(qint64 count)
@@ -72,12 +73,12 @@ void PhoneNotify::blink()
 
 void PhoneNotify::place()
 {
-    const screen::GameInterface& screen = module<screen::GameInterface>();
-    const Widget map = screen.getMapPanel();
+    const interface::GameInterface& gameScreen = module<interface::GameInterface>();
+    const Widget map = gameScreen.getMapPanel();
     if (!map || !m_envelope)
         return;
     // Where the map lies under the side panels and the top bar, it keeps to the part that shows.
-    const Widget root = screen.getRootPanel();
+    const Widget root = gameScreen.getRootPanel();
     const bool overlaid = root.get("overlaid").toBool();
     const int right = overlaid ? root.get("rightInset").toInt() : 0;
     const int top = overlaid ? root.get("topInset").toInt() : 0;
