@@ -182,9 +182,11 @@ void Phone::applyTheme(const std::optional<QString>& color)
 
 void Phone::startClock()
 {
-    if (!m_window.isVisible() || m_clock.active())
-        return;
-    tickClock();
+    // A hidden phone keeps no tick waiting, so nothing of it outlives the game.
+    if (!m_window.isVisible())
+        return m_clock.cancel();
+    if (!m_clock.active())
+        tickClock();
 }
 
 void Phone::tickClock()
