@@ -75,4 +75,11 @@ double roundToTwoDecimalPlaces(double value)
     return std::floor(value * 100 + 0.5) / 100;
 }
 
+QString badgeText(qint64 count)
+{
+    if (count <= 0)
+        return {};
+    return count > 99 ? QString("99+") : QString::number(count);
+}
+
 } // namespace velmo

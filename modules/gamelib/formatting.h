@@ -25,6 +25,8 @@ QString minutesText(qint64 seconds, int minuteDigits = 2);
 
 /// A number in the Pokédex: "#025".
 QString dexNumberText(int number);
+/// A count on a badge: "99+" above 99, and empty for none, which hides the badge.
+QString badgeText(qint64 count);
 
 /// At most `limit` bytes, ending in `mark` when it was cut.
 QString short_text(const QString& text, int limit = 20, const QString& mark = "...");

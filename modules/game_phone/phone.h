@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gamelib/module.h"
+
+#include <memory>
+
+namespace velmo::phone {
+
+class Chats;
+
+/// One of the phone's options on its options card.
+struct Option {
+    QString caption;
+    Action action;
+    bool danger = false;
+};
+
+/// The player's phone, which the server may make a notebook. It keeps only what the server's last records said;
+/// an app asks the server, and its view is drawn when the answer comes. Nothing is sent from a timer.
+class Phone : public Module {
+    Q_OBJECT
+
+public:
+    Phone(Client& client, const ModuleDescriptor& descriptor);
+    ~Phone() override;
+
+    void init() override;
+
+    /// Asks the server to open it; the window shows when the answer comes.
+    Q_INVOKABLE void show();
+    Q_INVOKABLE void hide();
+    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void applyDevice(const QString& kind);
+
+    // What the apps share.
+    const Channel& channel() const { return m_channel; }
+    Widget window() const { return m_window.widget(); }
+    /// Makes that view the only one, titles it, and sets the title bar's action; it closes the cards.
+    void setView(const QString& name, const QString& title = {}, const QString& action = {}, Action onAction = {});
+    const QString& view() const { return m_view; }
+    /// Shows, raises and focuses the window.
+    void present();
+    /// The phone's own two-click: no time limit, one key pending.
+    void confirmClick(const Widget& button, const QString& key, const QString& caption, const Action& action);
+    void cancelConfirm();
+    void showOptions(const QString& title, const std::vector<Option>& options);
+    void hideCards();
+    void setChatBadge(qint64 count);
+    qint64 myId() const { return m_myId; }
+    void takeMyId(const Record& record, int field);
+
+private:
+    void wire(const Widget& window);
+    void wireHome(const Widget& window);
+    void applyTheme(const std::optional<QString>& color);
+    void showHome(const Message& message);
+    void goBack();
+    void startClock();
+    void tickClock();
+
+    Channel m_channel;
+    FeatureWindow m_window;
+    std::unique_ptr<Chats> m_chats;
+    QString m_view = "home";
+    Color m_theme = Color::rgb(0x3478dc);
+    QString m_device;
+    qint64 m_myId = 0;
+    struct Pending {
+        QString key;
+        Widget button;
+        QString caption;
+    };
+    std::optional<Pending> m_confirm;
+    Timer m_clock;
+    bool m_ticking = false;
+};
+
+} // namespace velmo::phone

@@ -1,0 +1,237 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmo
+
+// The phone, which the server may make a notebook. One view shows at a time; the cards lie over it.
+DeviceFrame {
+    id: root
+    objectName: "phoneWindow"
+
+    property bool notebook: false
+    readonly property int columns: notebook ? 4 : 3
+    readonly property int cellSpacing: notebook ? 34 : 15
+
+    implicitWidth: notebook ? 780 : 320
+    implicitHeight: notebook ? 540 : 620
+    notchWidth: notebook ? 8 : 70
+    notchHeight: notebook ? 8 : 6
+    homeWidth: notebook ? 110 : 46
+    homeHeight: notebook ? 8 : 14
+    // The home screen keeps its grid whole; the lists give way before the screen scrolls.
+    minimumScreenHeight: home.visible ? (notebook ? 330 : 300) : 210
+
+    Item {
+        id: home
+        objectName: "homeView"
+        anchors.fill: parent
+
+        Label {
+            objectName: "modelLabel"
+            x: Theme.padding
+            y: Theme.gap
+            width: clock.x - x - Theme.gap
+            color: Theme.quiet
+            elide: Text.ElideRight
+        }
+        Label {
+            id: clock
+            objectName: "clockLabel"
+            x: parent.width - width - Theme.padding
+            y: Theme.gap
+            font.weight: Font.DemiBold
+        }
+        Label {
+            objectName: "myIdLabel"
+            x: Theme.padding
+            y: 30
+            color: Theme.gold
+            font.weight: Font.DemiBold
+        }
+        Grid {
+            objectName: "appGrid"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 64
+            columns: root.columns
+            spacing: root.cellSpacing
+            width: columns * 72 + (columns - 1) * spacing
+            height: 2 * 80 + spacing
+
+            PhoneApp { objectName: "appChat" }
+            PhoneApp { objectName: "appLoc" }
+            PhoneApp { objectName: "appHouses" }
+            PhoneApp { objectName: "appContacts" }
+            PhoneApp { objectName: "appMarket" }
+            PhoneApp { objectName: "appPC" }
+            PhoneApp { objectName: "appBank" }
+            PhoneApp { objectName: "appMark" }
+        }
+        Paragraph {
+            objectName: "homeHint"
+            x: Theme.padding
+            width: parent.width - 2 * Theme.padding
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.padding
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.hint
+        }
+    }
+
+    ColumnLayout {
+        objectName: "chatsView"
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+        visible: false
+
+        Label { objectName: "chatsHint"; Layout.fillWidth: true; color: Theme.quiet; elide: Text.ElideRight }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            TextField { objectName: "idEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60 }
+            Button { objectName: "idButton"; padding: Theme.gap }
+            Button { objectName: "groupModeButton"; padding: Theme.gap }
+        }
+        Label { objectName: "chatsMyId"; color: Theme.gold; font.pixelSize: Theme.fontSmall }
+        List {
+            objectName: "chatsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            emptyText: "Nenhuma conversa ainda. Busque um amigo pelo ID."
+            row: PhoneChat {}
+        }
+    }
+
+    ColumnLayout {
+        objectName: "convView"
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+        visible: false
+
+        Well {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            // The bubbles, which the code sizes; a conversation holds what the server sent of it.
+            ScrollArea {
+                objectName: "messagesList"
+                anchors.fill: parent
+                anchors.margins: Theme.small
+                spacing: Theme.small
+            }
+            EmptyNotice { objectName: "messagesEmpty"; text: "Nenhuma mensagem. Diga oi!"; visible: false }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            IconButton { objectName: "locButton"; text: "Enviar minha localizacao"; image: "/modules/game_phone/images/pin" }
+            TextField { objectName: "msgEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "Mensagem" }
+            Button { objectName: "sendButton"; primary: true; padding: Theme.gap; text: "Enviar" }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "membersView"
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+        visible: false
+
+        Label { objectName: "membersInfo"; Layout.fillWidth: true; color: Theme.gold; elide: Text.ElideRight }
+        Label { objectName: "memberHint"; Layout.fillWidth: true; color: Theme.quiet; elide: Text.ElideRight }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            TextField { objectName: "memberIdEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "ID do jogador" }
+            Button { objectName: "memberIdButton"; padding: Theme.gap; text: "Adicionar" }
+        }
+        List {
+            objectName: "membersList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            emptyText: "O grupo nao tem membros."
+            row: PhoneMember {}
+        }
+        Row {
+            id: groupButtons
+            Layout.fillWidth: true
+            spacing: Theme.small
+            Button {
+                objectName: "leaveGroupButton"
+                width: deleteGroup.visible ? Math.floor((groupButtons.width - groupButtons.spacing) / 2) : groupButtons.width
+                danger: true
+                text: "Sair do grupo"
+            }
+            Button {
+                id: deleteGroup
+                objectName: "deleteGroupButton"
+                width: Math.floor((groupButtons.width - groupButtons.spacing) / 2)
+                danger: true
+                text: "Apagar grupo"
+            }
+        }
+    }
+
+    overlay: [
+        Rectangle {
+            objectName: "lookupCard"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.gap, 300)
+            height: lookup.implicitHeight + 2 * Theme.padding
+            radius: Theme.radius + 2
+            color: Theme.panel
+            border.color: root.accent
+            border.width: 2
+            visible: false
+            Ui.solid: true
+
+            ColumnLayout {
+                id: lookup
+                x: Theme.padding
+                y: Theme.padding
+                width: parent.width - 2 * Theme.padding
+                spacing: Theme.gap
+
+                Heading { objectName: "cardTitle"; Layout.fillWidth: true; font.pixelSize: Theme.fontNormal; horizontalAlignment: Text.AlignHCenter }
+                RowLayout {
+                    spacing: Theme.gap
+                    PhoneAvatar { objectName: "cardAvatar" }
+                    ColumnLayout {
+                        spacing: 2
+                        Label { objectName: "cardName"; Layout.fillWidth: true; font.weight: Font.DemiBold; elide: Text.ElideRight }
+                        Label { objectName: "cardInfo"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
+                    }
+                }
+                Button { objectName: "cardMain"; Layout.fillWidth: true; primary: true }
+                Button { objectName: "cardChat"; Layout.fillWidth: true; text: "Conversar" }
+                Button { objectName: "cardCancel"; Layout.fillWidth: true; text: "Cancelar" }
+            }
+        },
+        Rectangle {
+            objectName: "optionsCard"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.gap, 300)
+            height: options.implicitHeight + 2 * Theme.padding
+            radius: Theme.radius + 2
+            color: Theme.panel
+            border.color: root.accent
+            border.width: 2
+            visible: false
+            Ui.solid: true
+
+            Column {
+                id: options
+                x: Theme.padding
+                y: Theme.padding
+                width: parent.width - 2 * Theme.padding
+                spacing: Theme.gap
+
+                Heading { objectName: "optionsTitle"; width: parent.width; font.pixelSize: Theme.fontNormal; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight }
+                PhoneOption { objectName: "option1" }
+                PhoneOption { objectName: "option2" }
+                PhoneOption { objectName: "option3" }
+                Button { objectName: "optionsCancel"; width: parent.width; text: "Cancelar" }
+            }
+        }
+    ]
+}
