@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_especializacao/specs.h"
+#include "game_especializacao/trainer_paths.h"
 #include "gamelib/module.h"
 #include "gamelib/two_click.h"
 

@@ -1,4 +1,4 @@
-#include "game_especializacao/specs.h"
+#include "game_especializacao/trainer_paths.h"
 
 #include <algorithm>
 
