@@ -29,6 +29,7 @@ const std::vector<Slot>& layout()
          "Cla e Castelos",
          {"clansButton", "clanButton", "castleButton", "castelosButton"},
          {"castel", "clan", "cla "}},
+        {"combate", "Especializacao", {"especButton"}, {"especializacao"}},
         {"combate", "Auto Ball", {"autoBallButton"}, {"auto ball"}},
         {"combate", "Auto Target", {"autoTargetButton"}, {"auto target"}},
         {"atalhos", "Hotbar", {"velmoHotbarButton", "hotbarButton"}, {"hotbar"}},

@@ -79,6 +79,10 @@ void Items::addSteps()
         m_reported = {step.integer(0), ids};
         noteChange();
     });
+    rules.step("carried NAME ITEM", [this, &catalog](const Step& step) {
+        m_world.variables()[step.text(0)] =
+            QString::number(carriedCount(catalog.id(ThingCategory::Item, step.text(1))));
+    });
     rules.step("object NAME ITEM [PLACE]", [this, &catalog](const Step& step) {
         const WorldItemPtr item = catalog.item(step.text(1));
         item->name = step.text(0);
