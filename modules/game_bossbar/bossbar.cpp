@@ -25,11 +25,14 @@ const Color Red{"#c9372f"};
 void BossBar::init()
 {
     // On the map, so that it lies under every window.
-    m_bar = scope().create("bossbar", module<screen::GameInterface>().getMapPanel()).hide();
-    // The whole text decides, whatever its tag.
-    scope().channel(OPCODE, [this](const Message& message) { receive(message); });
+    m_bar = scope().create("bossbar", module<interface::GameInterface>().getMapPanel()).hide();
+    // Any other tag hides the bar.
+    scope()
+        .channel(OPCODE)
+        .on("E", [this](const Message& message) { receive(message); })
+        .otherwise([this](const Message&) { hideBar(); });
     scope().onGameEnd([this] { hideBar(); });
-    const Widget root = module<screen::GameInterface>().getRootPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
     for (const char* edge : {"width", "height", "leftInset", "rightInset", "topInset"})
         scope().own(root.watch(edge, [this] {
             if (m_bar.isVisible())
@@ -81,7 +84,7 @@ void BossBar::animate()
 
 void BossBar::draw()
 {
-    const Widget root = module<screen::GameInterface>().getRootPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
     const int room = root.width() - root.get("leftInset").toInt() - root.get("rightInset").toInt();
     m_bar.setWidth(std::clamp(room - 2 * MARGIN_TOP, MinWidth, Width));
     // 16 for the box's spacing and 4 for the frame's margin.
@@ -95,8 +98,8 @@ void BossBar::place()
 {
     // The map may lie under the top bar and the side panels, or begin above a phone's screen: the bar takes the
     // middle of what shows of it.
-    const Widget root = module<screen::GameInterface>().getRootPanel();
-    const Widget map = module<screen::GameInterface>().getMapPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
+    const Widget map = module<interface::GameInterface>().getMapPanel();
     if (!map || !root)
         return;
     const QRect screen = root.rect();

@@ -51,17 +51,17 @@ void showPicture(const Widget& header, const Record& line)
 
 void LookCard::init()
 {
-    const screen::GameInterface& screen = module<screen::GameInterface>();
+    const interface::GameInterface& screen = module<interface::GameInterface>();
     m_layer = scope().create("lookcard", screen.getRootPanel());
     // Lines of any tag make the card, in their order.
-    scope().channel(OPCODE, [this](const Message& message) {
+    scope().channel(OPCODE).otherwise([this](const Message& message) {
         if (!message.records().empty())
             build(message);
     });
     scope().onGameEnd([this] { removeCard(); });
     // A press on the map closes the card and still does its work there, so that a Look asks for the next one.
     scope().wrap(ui().mouse().pressed, [this](const auto& next, const MouseEvent& event) {
-        const Widget map = module<screen::GameInterface>().getMapPanel();
+        const Widget map = module<interface::GameInterface>().getMapPanel();
         const Widget target = ui().mouse().widgetAt(event.position);
         if (m_card && map && target && (target == map || map.contains(target)))
             removeCard();
@@ -79,7 +79,7 @@ void LookCard::removeCard()
 void LookCard::build(const Message& message)
 {
     removeCard();
-    if (!m_layer || !module<screen::GameInterface>().getMapPanel())
+    if (!m_layer || !module<interface::GameInterface>().getMapPanel())
         return;
 
     // Over the panels that float on the map; a window that opens later rises above it.

@@ -26,7 +26,7 @@ void Tv::init()
         window["refreshButton"].onClick([this] { refresh(); });
     });
     // On the map, so that it lies under every window.
-    m_banner = scope().create("TvWatching", module<screen::GameInterface>().getMapPanel()).hide();
+    m_banner = scope().create("TvWatching", module<interface::GameInterface>().getMapPanel()).hide();
     m_banner["stop"].onClick([this] { stop(); });
     scope().key(
         "Escape",
@@ -102,7 +102,7 @@ void Tv::blink()
 void Tv::placeBanner()
 {
     // Centred over what shows of the map, above the chat that lies over its bottom.
-    const screen::GameInterface& screen = module<screen::GameInterface>();
+    const interface::GameInterface& screen = module<interface::GameInterface>();
     const Widget root = screen.getRootPanel();
     const Widget map = screen.getMapPanel();
     if (!map || !root)

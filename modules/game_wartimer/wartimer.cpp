@@ -22,7 +22,7 @@ const Color Urgent{"#ff6b6b"};
 void WarTimer::init()
 {
     // The whole text is one form; anything else ends the count.
-    scope().channel(OPCODE, [this](const Message& message) { receive(message.text()); });
+    scope().channel(OPCODE).otherwise([this](const Message& message) { receive(message.text()); });
     scope().onGameEnd([this] { end(); });
 }
 
@@ -34,7 +34,7 @@ void WarTimer::receive(const QString& text)
     const qint64 seconds = record.number(1);
     if (seconds <= 0)
         return end();
-    const Widget map = module<screen::GameInterface>().getMapPanel();
+    const Widget map = module<interface::GameInterface>().getMapPanel();
     if (!map)
         return;
     if (!m_box)
