@@ -51,8 +51,6 @@ void showPicture(const Widget& header, const Record& line)
 
 void LookCard::init()
 {
-    const interface::GameInterface& screen = module<interface::GameInterface>();
-    m_layer = scope().create("lookcard", screen.getRootPanel());
     // Lines of any tag make the card, in their order.
     scope().channel(OPCODE).otherwise([this](const Message& message) {
         if (!message.records().empty())
@@ -79,8 +77,12 @@ void LookCard::removeCard()
 void LookCard::build(const Message& message)
 {
     removeCard();
-    if (!m_layer || !module<interface::GameInterface>().getMapPanel())
+    const interface::GameInterface& screen = module<interface::GameInterface>();
+    if (!screen.getMapPanel())
         return;
+    // Made with the first card, so that the panels keep their order until one comes.
+    if (!m_layer)
+        m_layer = scope().create("lookcard", screen.getRootPanel());
 
     // Over the panels that float on the map; a window that opens later rises above it.
     m_layer.raise();
