@@ -1,0 +1,114 @@
+#include "game_bossbar/bossbar.h"
+
+#include "game_interface/game_interface.h"
+#include "gamelib/formatting.h"
+
+#include <cmath>
+
+VELMO_MODULE(game_bossbar, velmo::bossbar::BossBar)
+
+namespace velmo::bossbar {
+namespace {
+
+constexpr int OPCODE = 112;
+constexpr int MARGIN_TOP = 10;
+constexpr int Width = 340;
+constexpr int MinWidth = 220;
+constexpr int PhoneStrip = 60;
+constexpr Millis Step{30};
+constexpr double LowHealth = 0.25;
+const Color Bright{"#ff4a3d"};
+const Color Red{"#c9372f"};
+
+} // namespace
+
+void BossBar::init()
+{
+    // On the map, so that it lies under every window.
+    m_bar = scope().create("bossbar", module<interface::GameInterface>().getMapPanel()).hide();
+    // Any other tag hides the bar.
+    scope()
+        .channel(OPCODE)
+        .on("E", [this](const Message& message) { receive(message); })
+        .otherwise([this](const Message&) { hideBar(); });
+    scope().onGameEnd([this] { hideBar(); });
+    const Widget root = module<interface::GameInterface>().getRootPanel();
+    for (const char* edge : {"width", "height", "leftInset", "rightInset", "topInset"})
+        scope().own(root.watch(edge, [this] {
+            if (m_bar.isVisible())
+                draw();
+        }));
+}
+
+void BossBar::receive(const Message& message)
+{
+    const EmperiumState state = EmperiumState::read(message.record());
+    if (!state.active)
+        return hideBar();
+
+    m_bar["title"].setText("EMPERIUM  -  " + state.castle.toUpper());
+    m_bar["value"].setText(format("%s / %s   (%d%%)", amountText(state.hp), amountText(state.maxHp), state.percent()));
+    m_bar["owner"].setText("Dono: " + state.owner);
+    m_bar["fill"].setBackgroundColor(state.health() <= LowHealth ? Bright : Red);
+
+    if (!m_bar.isVisible()) {
+        m_health.reset(state.health());
+        m_bar.show().raise();
+        return draw();
+    }
+    m_health.aim(state.health());
+    if (!std::exchange(m_animating, true))
+        m_animation = scope().after(Step, [this] { animate(); });
+}
+
+void BossBar::hideBar()
+{
+    m_bar.hide();
+    m_health.reset(0);
+    m_animation.cancel();
+    m_animating = false;
+}
+
+void BossBar::animate()
+{
+    m_animating = false;
+    if (!m_bar.isVisible())
+        return;
+    const bool moved = m_health.step();
+    draw();
+    if (moved) {
+        m_animating = true;
+        m_animation = scope().after(Step, [this] { animate(); });
+    }
+}
+
+void BossBar::draw()
+{
+    const Widget root = module<interface::GameInterface>().getRootPanel();
+    const int room = root.width() - root.get("leftInset").toInt() - root.get("rightInset").toInt();
+    m_bar.setWidth(std::clamp(room - 2 * MARGIN_TOP, MinWidth, Width));
+    // 16 for the box's spacing and 4 for the frame's margin.
+    const int inner = m_bar.width() - 16 - 4;
+    m_bar["fill"].setWidth(std::max(0, int(std::floor(inner * m_health.shown()))));
+    m_bar["trail"].setWidth(std::max(0, int(std::floor(inner * m_health.trail()))));
+    place();
+}
+
+void BossBar::place()
+{
+    // The map may lie under the top bar and the side panels, or begin above a phone's screen: the bar takes the
+    // middle of what shows of it.
+    const Widget root = module<interface::GameInterface>().getRootPanel();
+    const Widget map = module<interface::GameInterface>().getMapPanel();
+    if (!map || !root)
+        return;
+    const QRect screen = root.rect();
+    const int left = screen.x() + root.get("leftInset").toInt();
+    // A phone keeps its buttons in a strip along the top.
+    const int top = screen.y() + std::max(root.get("topInset").toInt(), isPhone() ? PhoneStrip : 0);
+    const int width = screen.width() - root.get("leftInset").toInt() - root.get("rightInset").toInt();
+    const QPoint corner = map.rect().topLeft();
+    m_bar.setPosition({left + (width - m_bar.width()) / 2 - corner.x(), top + MARGIN_TOP - corner.y()});
+}
+
+} // namespace velmo::bossbar

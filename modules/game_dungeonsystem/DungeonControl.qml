@@ -1,0 +1,6 @@
+import QtQuick
+import Velmo
+
+Button {
+    height: 30
+}

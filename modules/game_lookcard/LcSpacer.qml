@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    objectName: "spacer"
+    width: 1
+    height: 6
+}

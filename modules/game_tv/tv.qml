@@ -1,0 +1,48 @@
+import QtQuick
+import Velmo
+
+MainWindow {
+    id: root
+    objectName: "tvWindow"
+
+    title: "TV"
+    image: "/modules/game_tv/images/tv"
+    implicitWidth: 420
+    implicitHeight: 420
+    minimumBodyHeight: 240
+
+    Item {
+        anchors.fill: parent
+
+        Label {
+            objectName: "hintLabel"
+            width: parent.width - refresh.width - Theme.gap
+            anchors.verticalCenter: refresh.verticalCenter
+            text: "Escolha quem voce quer assistir."
+            elide: Text.ElideRight
+            color: Theme.quiet
+        }
+
+        Button {
+            id: refresh
+            objectName: "refreshButton"
+            anchors.right: parent.right
+            text: "Atualizar"
+            image: "/modules/game_tv/images/refresh"
+        }
+
+        Well {
+            anchors.fill: parent
+            anchors.topMargin: refresh.height + Theme.gap
+
+            List {
+                objectName: "list"
+                anchors.fill: parent
+                anchors.margins: 6
+                spacing: Theme.small
+                emptyText: "Ninguem ao vivo agora."
+                row: TvRow {}
+            }
+        }
+    }
+}
