@@ -22,6 +22,7 @@ void PokeInfo::init()
     m_map = MapWidget(service<GameScreen>()->getMapPanel());
     scope().channel(OPCODE, MultiPart, [this](const Message& message) { onInfo(message); });
     scope().own(m_map.onFrame([this](const MapGeometry& geometry) { update(geometry); }));
+    scope().on(module<options::Options>().changed, [this](const QString&) { m_map.redraw(); });
     scope().onGameEnd([this] {
         m_tags.reset();
         if (m_diagnostics)
@@ -51,6 +52,7 @@ void PokeInfo::onInfo(const Message& message)
 {
     for (const Record& record : message.records())
         tags().read(record);
+    m_map.redraw();
 }
 
 void PokeInfo::update(const MapGeometry& geometry)
@@ -78,6 +80,7 @@ void PokeInfo::toggleDebug()
         m_diagnostics.emplace(scope().create("diagnostics", m_map));
     module<textmessage::TextMessage>().displayStatusMessage(
         format("Diagnostico dos nomes: %s", m_diagnostics ? "ligado (veja o terminal)" : "desligado"));
+    m_map.redraw();
 }
 
 } // namespace velmo::pokeinfo
