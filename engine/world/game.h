@@ -127,7 +127,7 @@ public:
     /// one value for each type, so the type is the module's own. The game lets go of it when it ends, and the next
     /// one makes a new value.
     template<typename T>
-    std::shared_ptr<T> kept()
+    std::shared_ptr<T> keptForGame()
     {
         std::shared_ptr<void>& value = keptValue(typeid(T));
         if (!value)

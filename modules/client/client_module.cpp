@@ -6,9 +6,9 @@
 #include "engine/ui/graphics.h"
 #include "startup/startup.h"
 
-VELMO_MODULE(client, velmo::shell::ClientModule)
+VELMO_MODULE(client, velmo::client::ClientModule)
 
-namespace velmo::shell {
+namespace velmo::client {
 namespace {
 
 constexpr auto MusicFade = 3s;
@@ -76,4 +76,4 @@ void ClientModule::exit()
     log::info("Exiting application..");
 }
 
-} // namespace velmo::shell
+} // namespace velmo::client

@@ -2,7 +2,7 @@
 
 #include "gamelib/module.h"
 
-namespace velmo::shell {
+namespace velmo::client {
 
 /// The start-up music, the way to the login window, and the reload key.
 class ClientModule : public Module {
@@ -24,4 +24,4 @@ private:
     QString m_music = "/sounds/startup";
 };
 
-} // namespace velmo::shell
+} // namespace velmo::client

@@ -33,7 +33,9 @@ void Locales::init()
     scope().wrap(client().translator().translate, [this](const auto&, const QString& text, Translator::Arguments args) {
         return translate(text, args);
     });
-    m_channel = scope().channel(ExtendedIds::Locale, [this](const Message& message) {
+    // Every message is the name of a locale.
+    m_channel = scope().channel(ExtendedIds::Locale);
+    m_channel.otherwise([this](const Message& message) {
         if (m_installed.contains(message.text()) && setLocale(message.text()))
             client().modules().reloadModules();
     });

@@ -106,7 +106,7 @@ void Terminal::popWindow()
 
 std::deque<Terminal::Line>& Terminal::terminalLines() const
 {
-    return lib().kept<std::deque<Line>>();
+    return lib().keptForRun<std::deque<Line>>();
 }
 
 void Terminal::addLogLine(const log::Line& line)

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/world/creature.h"
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 
 void AttachedEffectManager::ThingConfig::set(int effectId, const EffectConfig& config) const
 {
@@ -92,4 +92,4 @@ void AttachedEffectManager::onOutfitChange(const CreaturePtr& creature) const
         executeThingConfig(*effect, getDataThing(creature));
 }
 
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

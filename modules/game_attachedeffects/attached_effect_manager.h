@@ -2,7 +2,7 @@
 
 #include "game_attachedeffects/effect_config.h"
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 
 /// The effects with their configurations, and what certain looks and items change in those.
 class AttachedEffectManager {
@@ -56,4 +56,4 @@ private:
     std::map<std::pair<ThingKey, int>, EffectConfig> m_thingConfigs;
 };
 
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

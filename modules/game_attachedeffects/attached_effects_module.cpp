@@ -3,9 +3,9 @@
 #include "engine/world/map.h"
 #include "game_attachedeffects/samples.h"
 
-VELMO_MODULE(game_attachedeffects, velmo::attachments::AttachedEffectsModule)
+VELMO_MODULE(game_attachedeffects, velmo::attachedeffects::AttachedEffectsModule)
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 
 void AttachedEffectsModule::init()
 {
@@ -42,4 +42,4 @@ QVariant AttachedEffectsModule::thingId(int id) const
     return record ? QVariant::fromStdVariant(record->thingId) : QVariant("None");
 }
 
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

@@ -4,7 +4,7 @@
 #include "game_attachedeffects/attached_effect_manager.h"
 #include "gamelib/module.h"
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 
 /// Gives each attached effect the configuration that suits its owner.
 class AttachedEffectsModule : public Module {
@@ -29,4 +29,4 @@ private:
     AttachedEffectManager m_manager{effects()};
 };
 
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

@@ -1,6 +1,6 @@
 #include "game_attachedeffects/effect_config.h"
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 namespace {
 
 void applyOffsets(const EffectConfig& config, AttachedEffect& effect)
@@ -73,4 +73,4 @@ EffectConfig EffectConfig::overlaidWith(const EffectConfig& changes) const
     return result;
 }
 
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

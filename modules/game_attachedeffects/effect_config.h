@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 
 /// What to change on an attached effect; an absent key leaves it as it is.
 struct EffectConfig {
@@ -51,4 +51,4 @@ struct EffectConfig {
     EffectConfig overlaidWith(const EffectConfig& changes) const;
 };
 
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

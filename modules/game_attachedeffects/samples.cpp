@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/world/map.h"
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 namespace {
 
 using Handler = EffectConfig::Handler;
@@ -151,4 +151,4 @@ void registerSampleEffects(AttachedEffectManager& manager, AttachedEffects& effe
     registerLookConfig(manager);
 }
 
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

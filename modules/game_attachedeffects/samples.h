@@ -6,9 +6,9 @@ namespace velmo {
 class Map;
 }
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 
 /// Eleven effects that show what a configuration can do, and what the look 618 changes in two of them.
 void registerSampleEffects(AttachedEffectManager& manager, AttachedEffects& effects, Map& map);
 
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

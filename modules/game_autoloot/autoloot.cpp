@@ -2,7 +2,7 @@
 
 #include "engine/ui/item_widget.h"
 #include "engine/ui/palette.h"
-#include "game_interface/thing_drag.h"
+#include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
 
 VELMO_MODULE(game_autoloot, velmo::autoloot::AutoLoot)
@@ -22,7 +22,9 @@ QString filterHint(const QString& filter)
 
 void AutoLoot::init()
 {
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onAutolootOpcode(message); });
+    m_channel = scope().channel(OPCODE);
+    m_channel.on("LIST", [this](const Message& message) { onList(message); });
+    m_channel.on("RESULTS", [this](const Message& message) { onResults(message); });
     m_window = scope().window("autoloot", [this](const Widget& window) { wire(window); });
     scope().key("Ctrl+Shift+A", [this] { toggle(); });
 }
@@ -109,27 +111,26 @@ void AutoLoot::showInfo(const QString& text, Color color)
     m_window["resultsInfo"].setText(text).setColor(color);
 }
 
-void AutoLoot::onAutolootOpcode(const Message& message)
+void AutoLoot::onList(const Message& message)
+{
+    m_state = AutoLootState::read(message.records());
+    if (!m_state.staff)
+        m_filter = "name";
+    draw();
+}
+
+void AutoLoot::onResults(const Message& message)
 {
     const std::vector<Record> records = message.records();
-    if (records.empty())
-        return;
-    if (records.front().tag() == u"LIST") {
-        m_state = AutoLootState::read(records);
-        if (!m_state.staff)
-            m_filter = "name";
-        draw();
-    } else if (records.front().tag() == u"RESULTS") {
-        m_search.read(records);
-        showInfo(m_search.summary(records.front().text(3)), m_search.total == 0 ? Orange : palette::quiet);
-        drawResults();
-        m_window["resultsPanel"].set("contentY", 0);
-    }
+    m_search.read(records);
+    showInfo(m_search.summary(records.front().text(3)), m_search.total == 0 ? Orange : palette::quiet);
+    drawResults();
+    m_window["resultsPanel"].set("contentY", 0);
 }
 
 bool AutoLoot::onDrop(const Drag& drag)
 {
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     if (!dragged || !dragged->thing || !dragged->thing->asItem())
         return false;
     const Position from = dragged->thing->position;

@@ -28,7 +28,8 @@ public:
 
 private:
     void wire(const Widget& window);
-    void onAutolootOpcode(const Message& message);
+    void onList(const Message& message);
+    void onResults(const Message& message);
     void requestPage(qint64 page);
     void showInfo(const QString& text, Color color);
     bool onDrop(const Drag& drag);

@@ -3,8 +3,8 @@
 #include "client_topmenu/topmenu.h"
 #include "engine/world/map.h"
 #include "game_interface/game_interface.h"
-#include "game_interface/side_window.h"
 #include "gamelib/positions.h"
+#include "gamelib/side_window.h"
 
 VELMO_MODULE(game_battle, velmo::battle::Battle)
 
@@ -46,7 +46,7 @@ void Battle::init()
 
 void Battle::createWindow(const Widget& button)
 {
-    m_window = screen::createSideWindow(*this, gameScope(), "battle", button);
+    m_window = createSideWindow(*this, gameScope(), "battle", button);
     m_panel = m_window["battlePanel"];
     m_window["toggleFilterButton"].onClick([this] { toggleFilterPanel(); });
     m_window["sortTypeBox"].onChoice([this](int index) { setSortType(SortTypes[index]); });
@@ -249,7 +249,7 @@ bool Battle::onBattleButtonMouseRelease(const CreaturePtr& creature, const Mouse
     const bool left = event.button == Qt::LeftButton;
     if (std::exchange(m_swallowNextRelease, false) || (!left && event.button != Qt::RightButton))
         return false;
-    auto& screen = module<screen::GameInterface>();
+    auto& screen = module<interface::GameInterface>();
     m_swallowNextRelease = event.held.testFlag(left ? Qt::RightButton : Qt::LeftButton);
     if (m_swallowNextRelease || (left && event.modifiers.testFlag(Qt::ShiftModifier)))
         game().look(creature);

@@ -19,9 +19,10 @@ constexpr int MARGIN_Y = 50;
 void Buffs::init()
 {
     // As a child of the map it follows that, and lies under every window.
-    m_panel = scope().create("buffs", module<screen::GameInterface>().getMapPanel());
+    m_panel = scope().create("buffs", module<interface::GameInterface>().getMapPanel());
     m_panel.setPosition({MARGIN_X, MARGIN_Y}).set("phone", isPhone()).hide();
-    scope().channel(OPCODE, [this](const Message& message) { setEffects(readEffects(message, effects())); });
+    // Every message is the whole list, an empty one too.
+    scope().channel(OPCODE).otherwise([this](const Message& message) { setEffects(readEffects(message, effects())); });
     scope().onGameEnd([this] { setEffects({}); });
     // After a reload the list that the server sent before is still there.
     if (!effects().empty())
@@ -56,7 +57,7 @@ void Buffs::drawRow(const Widget& row, const Effect& effect) const
     row["time"].setText(clockText(effect.left)).setColor(effect.timeColor());
     row["back"].setRatio(effect.left, effect.total);
 
-    const QString picture = picturePath("/modules/game_buffs/images", effect.icon);
+    const QString picture = picturePath(scope().folder() + "/images", effect.icon);
     const bool hasPicture = resources().hasPicture(picture);
     row["icon"].setImage(picture).setVisible(hasPicture);
     ItemWidget(row["item"]).setItemId(effect.clientId).setVisible(!hasPicture);

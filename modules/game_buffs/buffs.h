@@ -19,7 +19,7 @@ private:
     void tick();
     void draw();
     void drawRow(const Widget& row, const Effect& effect) const;
-    Effects& effects() const { return game().kept<KeptEffects>()->effects; }
+    Effects& effects() const { return game().keptForGame<KeptEffects>()->effects; }
 
     Widget m_panel;
     Timer m_tick;

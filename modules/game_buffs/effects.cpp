@@ -30,14 +30,14 @@ Color Effect::timeColor() const
 Effects readEffects(const Message& message, const Effects& before)
 {
     Effects effects;
-    for (const Record& record : message.records()) {
-        if (record.tag() != u"B" || effects.size() == MaxEffects)
-            continue;
-        Effect& effect = effects.emplace_back(Effect::read(record));
-        const auto old = std::ranges::find(before, effect.key, &Effect::key);
-        if (old != before.end() && effect.left <= old->left + ClockSlack)
-            effect.total = std::max(effect.total, old->total);
-    }
+    readLines(message, {{"B", [&](const Record& record) {
+                             if (effects.size() == MaxEffects)
+                                 return;
+                             Effect& effect = effects.emplace_back(Effect::read(record));
+                             const auto old = std::ranges::find(before, effect.key, &Effect::key);
+                             if (old != before.end() && effect.left <= old->left + ClockSlack)
+                                 effect.total = std::max(effect.total, old->total);
+                         }}});
     return effects;
 }
 

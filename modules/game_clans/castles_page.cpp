@@ -1,7 +1,7 @@
 #include "game_clans/castles_page.h"
 
 #include "engine/ui/item_widget.h"
-#include "game_interface/thing_drag.h"
+#include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
 #include "gamelib/formatting.h"
 #include "gamelib/player_market_offer.h"
@@ -41,7 +41,7 @@ PairRow offerRow(const ClanState& state, const ClanCastle& castle, const Guardia
             {.id = "hireButton",
              .caption = "Contratar",
              .request = request("GBUY", castle.id, offer.index),
-             .enabled = castle.guardians.size() < ClanState::maxGuardians && state.bank >= offer.price});
+             .enabled = castle.guardians.size() < ClanState::MaxGuardians && state.bank >= offer.price});
     return row;
 }
 
@@ -102,7 +102,7 @@ void CastlesPage::buildGuardians(const Widget& page, const ClanState& state, con
 {
     page["guardTitle"].setText("GUARDIOES - " + castle.name.toUpper());
     page["guardHint"].setText(format("%d / %d contratados. Pagos com o banco do cla (%s gp).", castle.guardians.size(),
-                                     ClanState::maxGuardians, amountText(state.bank)));
+                                     ClanState::MaxGuardians, amountText(state.bank)));
     std::vector<PairRow> rows;
     if (!castle.guardians.isEmpty())
         rows.push_back({.title = "Onde ficam na guerra",
@@ -149,7 +149,7 @@ bool CastlesPage::deposit(qint64 castle, const Drag& drag)
 {
     if (!ItemWidget::isItemWidget(drag.source))
         return false;
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     const Position from = dragged && dragged->thing ? dragged->thing->position : Position();
     if (!from.isValid() || from.isOnMap()) {
         m_module.module<textmessage::TextMessage>().displayFailureMessage("Arraste um item da sua mochila.");

@@ -25,26 +25,9 @@ void readSummary(ClanState& state, const Record& record)
     state.open = record.flag(16);
 }
 
-void readRow(ClanState& state, const Record& row)
+OtherClan readOtherClan(const Record& row)
 {
-    const QString tag = row.tag();
-    if (tag == u"ME")
-        state.memberList.push_back(
-            {row.text(2, "?"), row.integer(3, Member), row.number(4), row.flag(5), row.number(6)});
-    else if (tag == u"IN" || tag == u"AL")
-        (tag == u"IN" ? state.invites : state.allies)
-            .push_back({row.number(2), row.text(3, "?"), row.number(4), row.number(5)});
-    else if (tag == u"AR")
-        state.requests.push_back({row.number(2), row.text(3, "?"), row.text(4, "in") == u"in"});
-    else if (tag == u"GC")
-        state.catalog.push_back({row.number(2), row.text(3, "?"), row.number(4), quint16(row.bounded(5, 0, 0xffff))});
-    else if (tag == u"SH")
-        state.shop.push_back(
-            {row.number(2), row.integer(3), row.text(4, "?"), row.number(5, 1), row.number(6), row.flag(7)});
-    else if (tag == u"RK")
-        state.ranking.push_back({row.number(2), row.text(3, "?"), row.number(4), row.number(5), row.number(6)});
-    else if (tag == u"LG")
-        state.log.push_back({row.text(2), row.text(3)});
+    return {row.number(2), row.text(3, "?"), row.number(4), row.number(5)};
 }
 
 ClanCastle readCastle(const Record& record)
@@ -78,37 +61,59 @@ QString ClanCastle::ownerText(qint64 now) const
     return days > 0 ? format("Dono: %s ha %d dia(s)", owner, days) : format("Dono: %s desde hoje", owner);
 }
 
-std::optional<ClanState> ClanState::read(const std::vector<Record>& records, qint64 now)
+ClanState ClanState::read(const Message& message, qint64 now)
 {
     ClanState state;
-    bool hasSummary = false;
-    for (const Record& record : records) {
-        if (record.tag() == u"CL") {
-            readSummary(state, record);
-            hasSummary = true;
-        } else {
-            readRow(state, record);
-        }
-    }
-    if (!hasSummary)
-        return {};
-    state.readCastles(records, now);
+    readLines(message, {
+                           {"CL", [&](const Record& record) { readSummary(state, record); }},
+                           {"ME",
+                            [&](const Record& row) {
+                                state.memberList.push_back({row.text(2, "?"), row.integer(3, Member), row.number(4),
+                                                            row.flag(5), row.number(6)});
+                            }},
+                           {"IN", [&](const Record& row) { state.invites.push_back(readOtherClan(row)); }},
+                           {"AL", [&](const Record& row) { state.allies.push_back(readOtherClan(row)); }},
+                           {"AR",
+                            [&](const Record& row) {
+                                state.requests.push_back({row.number(2), row.text(3, "?"), row.text(4, "in") == u"in"});
+                            }},
+                           {"GC",
+                            [&](const Record& row) {
+                                state.catalog.push_back({row.number(2), row.text(3, "?"), row.number(4),
+                                                         quint16(row.bounded(5, 0, 0xffff))});
+                            }},
+                           {"SH",
+                            [&](const Record& row) {
+                                state.shop.push_back({row.number(2), row.integer(3), row.text(4, "?"), row.number(5, 1),
+                                                      row.number(6), row.flag(7)});
+                            }},
+                           {"RK",
+                            [&](const Record& row) {
+                                state.ranking.push_back(
+                                    {row.number(2), row.text(3, "?"), row.number(4), row.number(5), row.number(6)});
+                            }},
+                           {"LG",
+                            [&](const Record& row) {
+                                state.log.push_back({row.text(2), row.text(3)});
+                            }},
+                       });
+    state.readCastles(message, now);
     std::ranges::sort(state.memberList, {},
                       [](const ClanMember& member) { return std::tuple(-member.rank, !member.online, member.name); });
     return state;
 }
 
-void ClanState::readCastles(const std::vector<Record>& records, qint64 now)
+void ClanState::readCastles(const Message& message, qint64 now)
 {
     castles.clear();
-    for (const Record& record : records) {
-        if (record.tag() == u"CA") {
-            castles.push_back(readCastle(record));
-        } else if (record.tag() == u"WAR") {
-            war = record.flag(2);
-            warEnd = now + record.number(3);
-        }
-    }
+    readLines(message, {
+                           {"CA", [&](const Record& record) { castles.push_back(readCastle(record)); }},
+                           {"WAR",
+                            [&](const Record& record) {
+                                war = record.flag(2);
+                                warEnd = now + record.number(3);
+                            }},
+                       });
 }
 
 QStringList ClanState::ownedCastles() const
@@ -129,22 +134,28 @@ quint16 ClanState::guardianLook(const QString& monster) const
     return found == catalog.rend() ? 0 : found->look;
 }
 
-CastleExtras readCastleExtras(const std::vector<Record>& records)
+CastleExtras readCastleExtras(const Message& message)
 {
     CastleExtras extras;
-    for (const Record& record : records) {
-        const qint64 castle = record.number(2);
-        if (record.tag() == u"GP") {
-            extras[castle].pos[record.number(3)] = record.text(4).replace(",", ", ");
-        } else if (record.tag() == u"VB") {
-            extras[castle].ready = record.flag(3);
-            extras[castle].manage = record.flag(4);
-            extras[castle].max = record.number(5, 60);
-        } else if (record.tag() == u"VI") {
-            extras[castle].vault.push_back(
-                {record.number(3), record.integer(4), record.text(5, "?"), record.number(6, 1)});
-        }
-    }
+    // The second field of every line names the castle.
+    const auto of = [&](const Record& record) -> CastleExtra& { return extras[record.number(2)]; };
+    readLines(
+        message,
+        {
+            {"GP", [&](const Record& record) { of(record).pos[record.number(3)] = record.text(4).replace(",", ", "); }},
+            {"VB",
+             [&](const Record& record) {
+                 CastleExtra& extra = of(record);
+                 extra.ready = record.flag(3);
+                 extra.manage = record.flag(4);
+                 extra.max = record.number(5, 60);
+             }},
+            {"VI",
+             [&](const Record& record) {
+                 of(record).vault.push_back(
+                     {record.number(3), record.integer(4), record.text(5, "?"), record.number(6, 1)});
+             }},
+        });
     return extras;
 }
 

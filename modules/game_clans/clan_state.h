@@ -77,7 +77,7 @@ struct LogLine {
 };
 
 struct ClanState {
-    static constexpr int maxGuardians = 6;
+    static constexpr int MaxGuardians = 6;
 
     bool hasClan = false;
     QString name;
@@ -110,10 +110,10 @@ struct ClanState {
     std::vector<RankingRow> ranking;
     std::vector<LogLine> log;
 
-    /// Nothing without a CL record.
-    static std::optional<ClanState> read(const std::vector<Record>& records, qint64 now);
-    /// Replaces the castles, and the war when the records tell of it.
-    void readCastles(const std::vector<Record>& records, qint64 now);
+    /// A message headed "CL", with a line for each row of the lists.
+    static ClanState read(const Message& message, qint64 now);
+    /// Replaces the castles, and the war when the lines tell of it.
+    void readCastles(const Message& message, qint64 now);
 
     bool isLeader() const { return rank == Leader; }
     bool isOfficer() const { return rank == Deputy || rank == Leader; }
@@ -142,7 +142,7 @@ struct CastleExtra {
 /// By castle id.
 using CastleExtras = std::map<qint64, CastleExtra>;
 
-CastleExtras readCastleExtras(const std::vector<Record>& records);
+CastleExtras readCastleExtras(const Message& message);
 
 /// The digits of a typed text, as a number.
 qint64 typedAmount(const QString& text);

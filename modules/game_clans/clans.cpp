@@ -32,7 +32,8 @@ constexpr int Overview = 0;
 
 void Clans::init()
 {
-    m_channel = scope().channel(OPCODE, MultiPart, [this](const Message& message) { onMessage(message); });
+    m_channel = scope().channel(OPCODE, MultiPart);
+    listen();
     m_window = scope().window("clans", [this](const Widget& window) { wireWindow(window); });
     m_controls.emplace(*this, m_channel, [this] { redraw(); });
     m_castles.emplace(*this, *m_controls, [this] { redraw(); });
@@ -71,22 +72,19 @@ void Clans::wireWindow(const Widget& window)
     }
 }
 
-void Clans::onMessage(const Message& message)
+void Clans::listen()
 {
-    const std::vector<Record> records = message.records();
-    if (records.empty())
-        return;
-    if (records.front().tag() == u"CX") {
-        m_castles->setExtras(readCastleExtras(records));
+    m_channel.on("CX", [this](const Message& message) {
+        m_castles->setExtras(readCastleExtras(message));
         redraw();
-    } else if (records.front().tag() == u"UPD") {
+    });
+    m_channel.on("UPD", [this](const Message& message) {
         if (m_window.isVisible()) {
-            m_state->readCastles(records, scheduler().unixTime());
+            m_state->readCastles(message, scheduler().unixTime());
             redraw();
         }
-    } else if (auto state = ClanState::read(records, scheduler().unixTime())) {
-        onState(std::move(*state));
-    }
+    });
+    m_channel.on("CL", [this](const Message& message) { onState(ClanState::read(message, scheduler().unixTime())); });
 }
 
 void Clans::onState(ClanState state)

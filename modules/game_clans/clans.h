@@ -20,7 +20,7 @@ public:
 
 private:
     void wireWindow(const Widget& window);
-    void onMessage(const Message& message);
+    void listen();
     void onState(ClanState state);
     void onHidden();
     void redraw();

@@ -4,7 +4,7 @@
 #include "client_topmenu/topmenu.h"
 #include "engine/world/combat.h"
 #include "engine/world/walker.h"
-#include "game_interface/side_window.h"
+#include "gamelib/side_window.h"
 
 VELMO_MODULE(game_combatcontrols, velmo::combatcontrols::CombatControls)
 
@@ -38,7 +38,7 @@ void CombatControls::init()
 void CombatControls::createWindow()
 {
     Combat& combat = game().combat();
-    m_window = screen::createSideWindow(*this, gameScope(), "combatcontrols", m_button);
+    m_window = createSideWindow(*this, gameScope(), "combatcontrols", m_button);
     m_fightModes = {};
     for (const char* id : FightBoxes)
         m_fightModes.add(m_window[id]);

@@ -21,13 +21,16 @@ QPoint defaultPlace(QSize screen)
 
 void Combo::init()
 {
-    scope().channel(OPCODE, [this](const Message& message) { onRecord(message.record()); });
+    const Channel channel = scope().channel(OPCODE);
+    channel.on("SHOW", [this](const Message&) { toggleWindow(); });
+    channel.on("HIDE", [this](const Message&) { setShown(false); });
+    channel.on("STATE", [this](const Message& message) { draw(ComboState::read(message.record())); });
     scope().onGameStart([this] { createButton(); });
 }
 
 void Combo::createButton()
 {
-    const Widget root = module<screen::GameInterface>().getRootPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
     m_button = gameScope().create("combo", root).setVisible(settings().boolean(ShownKey));
     m_button.onClick([this] { activate(); });
     gameScope().key(root, HOTKEY, [this] { activate(); });
@@ -44,16 +47,6 @@ void Combo::toggleWindow()
 {
     if (m_button)
         setShown(!m_button.isShown());
-}
-
-void Combo::onRecord(const Record& record)
-{
-    if (record.tag() == u"SHOW")
-        toggleWindow();
-    else if (record.tag() == u"HIDE")
-        setShown(false);
-    else if (record.tag() == u"STATE")
-        draw(ComboState::read(record));
 }
 
 void Combo::setShown(bool shown)

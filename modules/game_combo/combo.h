@@ -19,7 +19,6 @@ public:
 
 private:
     void createButton();
-    void onRecord(const Record& record);
     void setShown(bool shown);
     void draw(const ComboState& state);
 

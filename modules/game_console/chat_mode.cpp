@@ -28,7 +28,7 @@ void ChatMode::init()
 void ChatMode::bindEnter()
 {
     // The release of an Enter that a window has claimed, to close itself for instance, switches nothing.
-    const Widget screen = m_console.module<screen::GameInterface>().getRootPanel();
+    const Widget screen = m_console.module<interface::GameInterface>().getRootPanel();
     m_console.scope().key(screen, "Enter", [this] {
         m_enterIsOurs = true;
         return false;
@@ -69,8 +69,8 @@ void ChatMode::setTyping(bool typing)
 
 void ChatMode::bindLetters()
 {
-    auto& screen = m_console.module<screen::GameInterface>();
-    screen::WalkKeys& keys = screen.walkKeys();
+    auto& screen = m_console.module<interface::GameInterface>();
+    interface::WalkKeys& keys = screen.walkKeys();
     for (const auto& [letter, direction] : Letters) {
         keys.bindWalkKey(letter, direction);
         m_letterKeys.emplace_back([&keys, key = letter] { keys.unbindWalkKey(key); });

@@ -62,7 +62,7 @@ void ContainerWindows::onOpened(const ContainerPtr& container, const ContainerPt
 
 ContainerWindows::OwnedWindow ContainerWindows::createWindow()
 {
-    const MiniWindow window(scope().create("ContainerWindow", module<screen::GameInterface>().getRightPanel()));
+    const MiniWindow window(scope().create("ContainerWindow", module<interface::GameInterface>().getRightPanel()));
     window.setup(false);
     return {window, window.ownership()};
 }

@@ -13,11 +13,11 @@ namespace {
 constexpr int OPCODE = 85;
 constexpr std::array IvLabels{"HP", "ATK", "DEF", "SpA", "SpD", "VEL"};
 
-QString eggPicture(const Resources& resources, const QString& type)
+QString eggPicture(Module& module, const QString& type)
 {
-    const QString folder = "/modules/game_daycare/eggs";
+    const QString folder = module.scope().folder() + "/eggs";
     const QString path = picturePath(folder, type);
-    return resources.hasPicture(path) ? path : folder + "/unknown";
+    return module.resources().hasPicture(path) ? path : folder + "/unknown";
 }
 
 } // namespace
@@ -196,7 +196,7 @@ void Daycare::drawEggs()
     m_window["eggList"].setRows(m_state.eggs, [this](const Widget& row, const Egg& egg) {
         row.set("itemId", std::max(0, egg.clientId)).set("ready", egg.isReady()).set("perfect", egg.ivPct >= 100);
         row.setTooltip(egg.tooltip());
-        row["egg"].setImage(eggPicture(resources(), egg.type));
+        row["egg"].setImage(eggPicture(*this, egg.type));
         row["poke"].setImage(portraitPath(resources(), egg.species, PortraitFallback::Shiny));
         row["name"].setText("Ovo de " + egg.hatchling());
         row["back"].setRatio(double(egg.walked), double(std::max<qint64>(1, egg.needed)));

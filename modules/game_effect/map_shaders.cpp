@@ -4,9 +4,9 @@
 #include "engine/ui/graphics.h"
 #include "game_interface/game_interface.h"
 
-VELMO_MODULE(game_effect, velmo::showroom::MapShaders)
+VELMO_MODULE(game_effect, velmo::effect::MapShaders)
 
-namespace velmo::showroom {
+namespace velmo::effect {
 namespace {
 
 constexpr int BoxSize = 3;
@@ -60,7 +60,7 @@ void MapShaders::init()
 void MapShaders::updatePosition()
 {
     const auto player = game().localPlayer();
-    module<screen::GameInterface>().map().setShader(shaderAt(player ? player->position : Position()).name);
+    module<interface::GameInterface>().map().setShader(shaderAt(player ? player->position : Position()).name);
 }
 
-} // namespace velmo::showroom
+} // namespace velmo::effect

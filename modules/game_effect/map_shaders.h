@@ -2,7 +2,7 @@
 
 #include "gamelib/module.h"
 
-namespace velmo::showroom {
+namespace velmo::effect {
 
 /// Shows each map shader while the player stands in its box of the showroom.
 class MapShaders : public Module {
@@ -16,4 +16,4 @@ public:
     Q_INVOKABLE void updatePosition();
 };
 
-} // namespace velmo::showroom
+} // namespace velmo::effect

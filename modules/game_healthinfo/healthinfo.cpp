@@ -37,17 +37,17 @@ void HealthInfo::addButton(const QString& key, const char* tooltip, Action actio
 
 void HealthInfo::toggleOrder()
 {
-    module<screen::GameInterface>().toggleOrder();
+    module<interface::GameInterface>().toggleOrder();
 }
 
 void HealthInfo::toggleDex()
 {
-    module<screen::GameInterface>().toggleDex();
+    module<interface::GameInterface>().toggleDex();
 }
 
 void HealthInfo::toggleEvolve()
 {
-    module<screen::GameInterface>().toggleEvolve();
+    module<interface::GameInterface>().toggleEvolve();
 }
 
 void HealthInfo::openOrUse(int slot)

@@ -51,7 +51,7 @@ void perform(Module& module, const HotkeySetting& hotkey)
     else if (hotkey.useType == UseType::OnTarget && game.attackedCreature())
         game.useWith(item, game.attackedCreature());
     else
-        module.module<screen::GameInterface>().startUseWith(item);
+        module.module<interface::GameInterface>().startUseWith(item);
 }
 
 } // namespace velmo::hotkeys

@@ -222,7 +222,7 @@ void HotkeysWindow::startChooseItem()
             change([&](HotkeySetting& setting) { setting = HotkeySetting::forItem(*item); });
         show();
     };
-    if (m_hotkeys.module<screen::GameInterface>().picker().startChooseItem(choose))
+    if (m_hotkeys.module<interface::GameInterface>().picker().startChooseItem(choose))
         hide();
 }
 
@@ -230,7 +230,7 @@ ItemPtr HotkeysWindow::itemAt(const MouseEvent& event) const
 {
     if (const ItemWidget slot(event.target); ItemWidget::isItemWidget(slot))
         return slot.isVirtual() ? nullptr : slot.shownItem();
-    const ThingPtr thing = m_hotkeys.module<screen::GameInterface>().toolTargetAt(event);
+    const ThingPtr thing = m_hotkeys.module<interface::GameInterface>().toolTargetAt(event);
     return thing ? thing->asItem() : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/ui/item_widget.h"
 #include "gamelib/module.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 void CountWindow::moveStackableItem(const ItemPtr& item, Position to)
 {
@@ -68,4 +68,4 @@ void CountWindow::choose(int count)
     m_window["spinBox"].setValue(count);
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

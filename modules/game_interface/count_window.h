@@ -7,7 +7,7 @@ namespace velmo {
 class Module;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 /// Asks how much of a stack is to be moved.
 class CountWindow {
@@ -30,4 +30,4 @@ private:
     std::vector<Subscription> m_keys;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

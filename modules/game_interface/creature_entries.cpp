@@ -10,7 +10,7 @@
 #include "gamelib/constants.h"
 #include "gamelib/player.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 struct Entries {
@@ -129,4 +129,4 @@ void addCreatureEntries(GameInterface& screen, PopupMenu& menu, const CreaturePt
     Entries{screen, menu, creature}.addAll();
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -6,11 +6,11 @@ namespace velmo {
 class PopupMenu;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 class GameInterface;
 
 /// The context menu's entries for a creature. Those whose module is absent are left out.
 void addCreatureEntries(GameInterface& screen, PopupMenu& menu, const CreaturePtr& creature);
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -3,6 +3,7 @@
 #include "client_background/background.h"
 #include "client_topmenu/topmenu.h"
 #include "engine/core/application.h"
+#include "engine/ui/item_widget.h"
 #include "engine/ui/mouse.h"
 #include "engine/world/containers.h"
 #include "engine/world/features.h"
@@ -10,9 +11,9 @@
 #include "gamelib/gamelib.h"
 #include "gamelib/player.h"
 
-VELMO_MODULE(game_interface, velmo::screen::GameInterface)
+VELMO_MODULE(game_interface, velmo::interface::GameInterface)
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 bool isDirection(int number)
@@ -140,6 +141,11 @@ void GameInterface::onGameStart()
     game().features().set(GameForceFirstAutoWalkStep, !lib().loginKeys().isOfficialOrmund());
 }
 
+Widget GameInterface::itemGhost(int itemId, int count)
+{
+    return ItemWidget(ui().create("ItemGhost", ui().overlay(), {scope().folder()})).setItemId(itemId, count);
+}
+
 void GameInterface::show()
 {
     m_closeRequest = scope().wrap(client().application().closeRequested, [this](const auto&) { return tryExit(); });
@@ -183,4 +189,4 @@ ThingPtr GameInterface::toolTargetAt(const MouseEvent& event) const
     return loose && loose->asItem() ? loose : tile->topCreature();
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

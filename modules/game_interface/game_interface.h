@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/map_widget.h"
+#include "engine/world/thing.h"
 #include "game_interface/count_window.h"
 #include "game_interface/logout.h"
 #include "game_interface/mouse_actions.h"
@@ -13,7 +14,12 @@
 #include "gamelib/game_screen.h"
 #include "gamelib/module.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
+
+/// The payload of a drag from the map or from an item slot: `drag.carried<DraggedThing>()`.
+struct DraggedThing {
+    ThingPtr thing;
+};
 
 /// The game screen. Every feature's window lives in one of its panels.
 class GameInterface : public Module, public GameScreen {
@@ -36,6 +42,9 @@ public:
 
     Q_INVOKABLE void show();
     Q_INVOKABLE void hide();
+
+    /// A picture of an item, for `Drag::ghost`.
+    Widget itemGhost(int itemId, int count = 1);
 
     Q_INVOKABLE int currentViewMode() const { return m_viewModes.current(); }
     Q_INVOKABLE void setupViewMode(int mode) { m_viewModes.setup(mode); }
@@ -120,4 +129,4 @@ private:
     Subscription m_closeRequest;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

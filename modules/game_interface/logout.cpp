@@ -3,7 +3,7 @@
 #include "engine/core/application.h"
 #include "gamelib/module.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 void Logout::tryLogout(bool prompt)
 {
@@ -58,4 +58,4 @@ void Logout::closeBoxes()
     m_exitWindow.destroy();
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

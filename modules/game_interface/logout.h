@@ -6,7 +6,7 @@ namespace velmo {
 class Module;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 /// Leaving the game or the program, and the questions before it.
 class Logout {
@@ -26,4 +26,4 @@ private:
     Widget m_exitWindow;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

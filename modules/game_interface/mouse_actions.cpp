@@ -9,7 +9,7 @@
 
 #include <QRandomGenerator>
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 constexpr int maxDistanceToGreetingNpc = 3;
@@ -180,4 +180,4 @@ void MouseActions::greet(const Creature& npc)
         m_screen.call("game_textmessage", "displayFailureMessage", {m_screen.tr("You are too far away.")});
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

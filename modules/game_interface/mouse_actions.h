@@ -7,7 +7,7 @@ namespace velmo {
 class ItemWidget;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 class GameInterface;
 
@@ -51,4 +51,4 @@ private:
     Widget m_cancelNextRelease;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

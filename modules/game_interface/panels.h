@@ -2,7 +2,7 @@
 
 #include "engine/ui/map_widget.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 /// The fixed widgets of the game screen.
 struct Panels {
@@ -14,4 +14,4 @@ struct Panels {
     Widget splitter;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

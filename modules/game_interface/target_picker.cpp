@@ -3,7 +3,7 @@
 #include "engine/ui/mouse.h"
 #include "gamelib/module.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 bool TargetPicker::startChooseItem(Handler onRelease)
 {
@@ -22,4 +22,4 @@ bool TargetPicker::startChooseItem(Handler onRelease)
     return true;
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

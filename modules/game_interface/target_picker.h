@@ -6,7 +6,7 @@ namespace velmo {
 class Module;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 /// Lets the player point at something: it holds the mouse, with the target cursor, until the next release.
 class TargetPicker {
@@ -26,4 +26,4 @@ private:
     Subscription m_grab;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

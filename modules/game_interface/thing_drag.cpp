@@ -4,7 +4,7 @@
 #include "engine/ui/mouse.h"
 #include "game_interface/game_interface.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 ThingPtr thingOf(const Drag& drag)
@@ -21,11 +21,6 @@ ItemPtr itemFor(const ItemWidget& slot, const Drag& drag)
 }
 
 } // namespace
-
-Widget itemGhost(Ui& ui, int itemId, int count)
-{
-    return ItemWidget(ui.create("ItemGhost", ui.overlay(), {"/game_interface"})).setItemId(itemId, count);
-}
 
 void ThingDrag::init()
 {
@@ -75,7 +70,7 @@ bool ThingDrag::pickUp(Drag& drag, const ThingPtr& thing)
     drag.payload = DraggedThing{thing};
     drag.cursor = "target";
     if (const ItemPtr item = thing->asItem())
-        drag.ghost = itemGhost(m_screen.ui(), item->id(), item->count());
+        drag.ghost = m_screen.itemGhost(item->id(), item->count());
     return true;
 }
 
@@ -90,4 +85,4 @@ bool ThingDrag::dropAt(const ThingPtr& thing, Position to)
     return true;
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -7,17 +7,9 @@ namespace velmo {
 class ItemWidget;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 class GameInterface;
-
-/// The payload of a drag from the map or from an item slot: `drag.carried<DraggedThing>()`.
-struct DraggedThing {
-    ThingPtr thing;
-};
-
-/// A picture of an item, for `Drag::ghost`.
-Widget itemGhost(Ui& ui, int itemId, int count = 1);
 
 /// Moves things between the map and the item slots by drag and drop.
 class ThingDrag {
@@ -35,4 +27,4 @@ private:
     GameInterface& m_screen;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -5,7 +5,7 @@
 #include "game_interface/creature_entries.h"
 #include "game_interface/game_interface.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 constexpr int CheckpointRegister = 29780;
@@ -120,4 +120,4 @@ void ThingMenu::resetCheckpoint()
         [this] { m_screen.game().talk("#checkpoint reset"); });
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -9,7 +9,7 @@ namespace velmo {
 class PopupMenu;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 class GameInterface;
 
@@ -50,4 +50,4 @@ private:
     Widget m_resetBox;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

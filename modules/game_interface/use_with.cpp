@@ -4,7 +4,7 @@
 #include "game_interface/game_interface.h"
 #include "gamelib/creature_button.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 void UseWith::start(const ThingPtr& thing, Kind kind)
 {
@@ -56,4 +56,4 @@ void UseWith::tradeWith(const Widget& clicked, QPoint position)
         m_screen.game().requestTrade(m_thing, partner);
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -3,7 +3,7 @@
 #include "engine/ui/widget.h"
 #include "engine/world/thing.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 class GameInterface;
 
@@ -31,4 +31,4 @@ private:
     Kind m_kind = Kind::Use;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

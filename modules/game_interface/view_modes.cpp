@@ -4,7 +4,7 @@
 #include "client_topmenu/topmenu.h"
 #include "gamelib/module.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 constexpr int StandardZoom = 14;
@@ -107,4 +107,4 @@ void ViewModes::setSplitterMargin(int margin)
     splitter.setMargin(Edge::Bottom, std::max(margin, splitter.get("minimum").toInt()));
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -6,7 +6,7 @@ namespace velmo {
 class Module;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 /// How the map and the panels share the screen, and how far the map may be zoomed out.
 class ViewModes {
@@ -39,4 +39,4 @@ private:
     bool m_limitedZoom = false;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -5,7 +5,7 @@
 #include "engine/world/walker.h"
 #include "gamelib/module.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 using enum Direction;
@@ -113,4 +113,4 @@ void WalkKeys::stopSmartWalk()
     m_module.game().walker().letGo();
 }
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -10,7 +10,7 @@ namespace velmo {
 class Module;
 }
 
-namespace velmo::screen {
+namespace velmo::interface {
 
 /// Walking and turning with the keyboard.
 class WalkKeys {
@@ -41,4 +41,4 @@ private:
     std::optional<Millis> m_lastDirTime;
 };
 
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -1,8 +1,8 @@
 #include "game_inventory/inventory.h"
 
 #include "engine/ui/item_widget.h"
-#include "game_interface/side_window.h"
 #include "gamelib/constants.h"
+#include "gamelib/side_window.h"
 
 VELMO_MODULE(game_inventory, velmo::inventory::Inventory)
 
@@ -14,7 +14,7 @@ void Inventory::init()
     scope().on(game().inventoryChanged, [this](const auto&...) { refresh(); });
     scope().on(game().blessingsChanged, [this](quint32) { refresh(); });
     scope().onGameStart([this] {
-        m_window = screen::createSideWindow(*this, gameScope(), "inventory");
+        m_window = createSideWindow(*this, gameScope(), "inventory");
         refresh();
     });
 }

@@ -166,7 +166,7 @@ void Market::close(bool notify)
         return;
     m_window.hide();
     m_windowLock = {};
-    module<screen::GameInterface>().getRootPanel().focus();
+    module<interface::GameInterface>().getRootPanel().focus();
     clearSelectedItem();
     reset();
     if (notify)

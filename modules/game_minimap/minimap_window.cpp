@@ -7,8 +7,8 @@
 #include "engine/world/minimap.h"
 #include "engine/world/walker.h"
 #include "game_interface/game_interface.h"
-#include "game_interface/side_window.h"
 #include "game_minimap/places.h"
+#include "gamelib/side_window.h"
 
 #include <QJsonObject>
 
@@ -52,7 +52,7 @@ void MinimapWindow::terminate()
 
 void MinimapWindow::createWindow()
 {
-    m_window = screen::createSideWindow(*this, scope(), "minimap", m_button);
+    m_window = createSideWindow(*this, scope(), "minimap", m_button);
     m_window["sizeButton"].onClick([this] { cycleSize(); });
     const Widget map = m_map.emplace(*this, m_window["minimap"]).widget();
     map["fullMapButton"].onClick([this] { toggleFullMap(); });
@@ -76,7 +76,7 @@ void MinimapWindow::bindKeys()
 {
     scope().key("Ctrl+M", [this] { toggle(); });
     scope().key("Ctrl+Tab", [this] { toggleFullMap(); });
-    const Widget root = module<screen::GameInterface>().getRootPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
     for (const auto& [key, push] : PanKeys)
         scope().key(
             root, key, [this, push = push] { m_map->move(push.x(), push.y()); }, KeyPhase::Press);
@@ -241,7 +241,7 @@ void MinimapWindow::toggleFullMap()
     if (!m_map)
         return;
     const bool full = !m_map->fullMapView();
-    const Widget holder = full ? module<screen::GameInterface>().getRootPanel() : m_window["contentsPanel"];
+    const Widget holder = full ? module<interface::GameInterface>().getRootPanel() : m_window["contentsPanel"];
     m_map->widget().setParent(holder).set("full", full);
     m_window.setVisible(!full && m_window.isOpen());
     m_map->setFullMapView(full);

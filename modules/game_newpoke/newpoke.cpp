@@ -23,7 +23,8 @@ constexpr Starter Starters[] = {{"Bulbasaur", "grass"}, {"Charmander", "fire"}, 
 void NewPoke::init()
 {
     m_window = scope().window("newPokemon", [this](const Widget& window) { wireWindow(window); });
-    scope().channel(OPCODE, [this](const Message&) { m_window.widget().show(); });
+    // Whatever the server sends opens the window.
+    scope().channel(OPCODE).otherwise([this](const Message&) { m_window.widget().show(); });
 }
 
 void NewPoke::wireWindow(const Widget& window)

@@ -42,7 +42,7 @@ private:
     void refreshSellAll();
     bool onPictureRelease(const ItemPtr& item, const MouseEvent& event);
 
-    Kept& kept() const { return *game().kept<Kept>(); }
+    Kept& kept() const { return *game().keptForGame<Kept>(); }
     const std::vector<TradeEntry>& currentList() const { return kept().lists.list(m_type); }
     const TradeEntry* selected() const;
     bool isChecked(const char* box) const { return m_window[box].isChecked(); }

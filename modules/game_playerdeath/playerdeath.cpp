@@ -1,6 +1,5 @@
 #include "game_playerdeath/playerdeath.h"
 
-#include "client_entergame/character_list.h"
 #include "client_entergame/entergame.h"
 #include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
@@ -42,13 +41,13 @@ QString deathText(DeathType type, int penalty)
 void PlayerDeath::init()
 {
     scope().on(game().died, [this](int deathType, int penalty) {
-        *game().kept<LastDeath>() = {deathType, penalty};
+        *game().keptForGame<LastDeath>() = {deathType, penalty};
         display(deathType, penalty);
     });
     // A reload must not leave a dead player without buttons, nor change what the window says.
     if (const auto player = game().localPlayer(); player && player->dead)
         gameScope().defer([this] {
-            const LastDeath death = *game().kept<LastDeath>();
+            const LastDeath death = *game().keptForGame<LastDeath>();
             openWindow(death.type, death.penalty);
         });
 }
@@ -61,7 +60,7 @@ void PlayerDeath::display(int deathType, int penalty)
 
 void PlayerDeath::displayDeadMessage()
 {
-    if (!module<screen::GameInterface>().getRootPanel()["middleCenterLabel"].isVisible())
+    if (!module<interface::GameInterface>().getRootPanel()["middleCenterLabel"].isVisible())
         module<textmessage::TextMessage>().displayGameMessage(tr("You are dead."));
 }
 

@@ -40,7 +40,7 @@ void PlayerTrade::offer(bool counter, const QString& trader, const std::vector<I
 
 void PlayerTrade::create()
 {
-    m_window = MiniWindow(scope().create("TradeWindow", module<screen::GameInterface>().getRightPanel()));
+    m_window = MiniWindow(scope().create("TradeWindow", module<interface::GameInterface>().getRightPanel()));
     m_window.setup(false);
     m_window.setId("tradeWindow");
     m_window.onClose([this] {

@@ -32,7 +32,7 @@ private:
     void drawSide(bool counter);
     void destroy();
 
-    Kept& kept() const { return *game().kept<Kept>(); }
+    Kept& kept() const { return *game().keptForGame<Kept>(); }
 
     MiniWindow m_window;
 };

@@ -34,20 +34,29 @@ QString childText(const Evolution& child)
 Detail Detail::read(const Message& message)
 {
     Detail detail;
-    for (const Record& line : message.records()) {
-        if (line.tag() == u"DETAIL")
-            detail.readHead(line);
-        else if (line.tag() == u"FORM" && detail.forms.size() < MaxForms)
-            detail.forms << line.text(2);
-        else if (line.tag() == u"MOVE")
-            detail.moves.push_back(
-                {line.integer(2), line.text(3, "?"), line.integer(4), line.real(5), line.text(6, "normal")});
-        else if (line.tag() == u"EVO")
-            detail.family.push_back({line.bounded(2, 0, MaxDepth), line.text(3, UnknownName), readLook(line, 4),
-                                     line.text(9), readState(line, 10)});
-        else if (line.tag() == u"DROP")
-            detail.drops.push_back({line.integer(2), line.text(3), line.text(4, "0"), line.integer(5, 1)});
-    }
+    readLines(message,
+              {
+                  {"DETAIL", [&](const Record& line) { detail.readHead(line); }},
+                  {"FORM",
+                   [&](const Record& line) {
+                       if (detail.forms.size() < MaxForms)
+                           detail.forms << line.text(2);
+                   }},
+                  {"MOVE",
+                   [&](const Record& line) {
+                       detail.moves.push_back(
+                           {line.integer(2), line.text(3, "?"), line.integer(4), line.real(5), line.text(6, "normal")});
+                   }},
+                  {"EVO",
+                   [&](const Record& line) {
+                       detail.family.push_back({line.bounded(2, 0, MaxDepth), line.text(3, UnknownName),
+                                                readLook(line, 4), line.text(9), readState(line, 10)});
+                   }},
+                  {"DROP",
+                   [&](const Record& line) {
+                       detail.drops.push_back({line.integer(2), line.text(3), line.text(4, "0"), line.integer(5, 1)});
+                   }},
+              });
     return detail;
 }
 

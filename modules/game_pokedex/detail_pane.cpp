@@ -39,7 +39,8 @@ void drawRelative(const Widget& row, const Evolution& relative)
 
 } // namespace
 
-DetailPane::DetailPane(const Widget& pane, moves::PokemonMoves& moves, NameHandler onForm, NameHandler onRelative)
+DetailPane::DetailPane(const Widget& pane, pokemonmoves::PokemonMoves& moves, NameHandler onForm,
+                       NameHandler onRelative)
     : m_pane(pane), m_moves(moves), m_onForm(std::move(onForm)), m_onRelative(std::move(onRelative))
 {
     for (const QString tab : Tabs)

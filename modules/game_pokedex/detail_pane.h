@@ -3,7 +3,7 @@
 #include "engine/ui/widget.h"
 #include "game_pokedex/detail.h"
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 class PokemonMoves;
 }
 
@@ -15,7 +15,7 @@ public:
     using NameHandler = std::function<void(const QString& name)>;
 
     /// The handlers hear of a click on a form, and on a registered member of the family.
-    DetailPane(const Widget& pane, moves::PokemonMoves& moves, NameHandler onForm, NameHandler onRelative);
+    DetailPane(const Widget& pane, pokemonmoves::PokemonMoves& moves, NameHandler onForm, NameHandler onRelative);
 
     void renderDetail(const Detail& detail, const Stats& maxima) const;
     void showNotice(const QString& text) const;
@@ -33,7 +33,7 @@ private:
     void drawDrops(const Detail& detail) const;
 
     Widget m_pane;
-    moves::PokemonMoves& m_moves;
+    pokemonmoves::PokemonMoves& m_moves;
     NameHandler m_onForm;
     NameHandler m_onRelative;
 };

@@ -25,11 +25,12 @@ void Pokedex::init()
 {
     log::info("[Pokedex] VELMO V3 carregada (tentativas X/Y + evolucao)");
     m_window = scope().window("pokedex", [this](const Widget& window) { wireWindow(window); });
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onOpcode(message); });
+    m_channel = scope().channel(OPCODE);
+    listen();
     scope().onGameStart([this] {
         module<topmenu::TopMenu>().addGameButton(
             gameScope(),
-            {"pokedexButton", "Pokedex", "/modules/game_pokedex/images/topbutton.png", [this] { toggle(); }});
+            {"pokedexButton", "Pokedex", scope().folder() + "/images/topbutton.png", [this] { toggle(); }});
     });
     scope().onGameEnd([this] { onGameEnd(); });
 }
@@ -49,8 +50,8 @@ void Pokedex::wireWindow(const Widget& window)
         requestDetail(name);
     };
     m_pane.emplace(
-        window["detailPane"], module<moves::PokemonMoves>(), [this](const QString& form) { requestDetail(form); },
-        onRelative);
+        window["detailPane"], module<pokemonmoves::PokemonMoves>(),
+        [this](const QString& form) { requestDetail(form); }, onRelative);
     window["prevPageButton"].setId("prevPage").onClick([this] { renderGrid(m_page - 1); });
     window["nextPageButton"].setId("nextPage").onClick([this] { renderGrid(m_page + 1); });
     window["grid"].onWheel([this](int notches, const MouseEvent&) {
@@ -92,21 +93,16 @@ DetailPane& Pokedex::pane()
     return *m_pane;
 }
 
-void Pokedex::onOpcode(const Message& message)
+void Pokedex::listen()
 {
-    const Record head = message.head();
-    if (head.tag() == u"LIST") {
-        for (const Record& record : message.records()) {
-            if (record.tag() == u"L")
-                m_receiving.push_back(Species::read(record));
-        }
-    } else if (head.tag() == u"LIST_END") {
-        onListEnd(head);
-    } else if (head.tag() == u"DETAIL") {
-        onDetail(Detail::read(message));
-    } else if (head.tag() == u"DENY") {
+    m_channel.on("LIST", [this](const Message& message) {
+        readLines(message, {{"L", [this](const Record& record) { m_receiving.push_back(Species::read(record)); }}});
+    });
+    m_channel.on("LIST_END", [this](const Message& message) { onListEnd(message.head()); });
+    m_channel.on("DETAIL", [this](const Message& message) { onDetail(Detail::read(message)); });
+    m_channel.on("DENY", [this](const Message& message) {
         pane().showNotice(message.record().text(3, "Pokemon nao registrado."));
-    }
+    });
 }
 
 void Pokedex::onListEnd(const Record& record)

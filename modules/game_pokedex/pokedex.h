@@ -19,7 +19,7 @@ public:
 private:
     void wireWindow(const Widget& window);
     void wireFilters(const Widget& window);
-    void onOpcode(const Message& message);
+    void listen();
     void onListEnd(const Record& record);
     void onDetail(const Detail& detail);
     void onGameEnd();

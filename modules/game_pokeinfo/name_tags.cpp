@@ -36,24 +36,35 @@ QString wordsOf(const PokemonLook& look)
 
 } // namespace
 
-void NameTags::read(const Record& record)
+void NameTags::read(const Message& message)
 {
-    const qint64 number = record.number(2, -1);
-    if (!std::in_range<CreatureId>(number))
-        return;
-    const auto id = CreatureId(number);
-    if (record.tag() == u"S") {
-        m_known->info[id] = PokemonInfo::read(record);
-    } else if (record.tag() == u"T" && record.has(3)) {
-        m_known->titles[id] = Title::read(record.text(3));
-    } else if (record.tag() == u"T") {
-        m_known->titles.erase(id);
-    } else if (record.tag() == u"R") {
-        m_known->info.erase(id);
-        m_known->titles.erase(id);
-    }
-    if (const auto shown = m_tags.find(id); shown != m_tags.end())
-        shown->second.name.reset();
+    // Each line names a creature in its second field, and its tag is drawn anew.
+    const auto about = [this](std::function<void(CreatureId, const Record&)> change) {
+        return [this, change = std::move(change)](const Record& record) {
+            const qint64 number = record.number(2, -1);
+            if (!std::in_range<CreatureId>(number))
+                return;
+            const auto id = CreatureId(number);
+            change(id, record);
+            if (const auto shown = m_tags.find(id); shown != m_tags.end())
+                shown->second.name.reset();
+        };
+    };
+    readLines(message, {
+                           {"S", about([this](CreatureId id, const Record& record) {
+                                m_known->info[id] = PokemonInfo::read(record);
+                            })},
+                           {"T", about([this](CreatureId id, const Record& record) {
+                                if (record.has(3))
+                                    m_known->titles[id] = Title::read(record.text(3));
+                                else
+                                    m_known->titles.erase(id);
+                            })},
+                           {"R", about([this](CreatureId id, const Record&) {
+                                m_known->info.erase(id);
+                                m_known->titles.erase(id);
+                            })},
+                       });
 }
 
 void NameTags::update(const MapGeometry& geometry, bool showBars, const Observer& observer)

@@ -34,7 +34,7 @@ public:
     {}
 
     /// It shows from the next frame on, and also when the creature comes into view later.
-    void read(const Record& record);
+    void read(const Message& message);
     void update(const MapGeometry& geometry, bool showBars, const Observer& observer);
     void hideAll();
 

@@ -20,7 +20,11 @@ void PokeInfo::init()
 {
     m_options = &module<options::Options>();
     m_map = MapWidget(service<GameScreen>()->getMapPanel());
-    scope().channel(OPCODE, MultiPart, [this](const Message& message) { onInfo(message); });
+    // A message is a batch of lines of any of the tags.
+    scope().channel(OPCODE, MultiPart).otherwise([this](const Message& message) {
+        tags().read(message);
+        m_map.redraw();
+    });
     scope().own(m_map.onFrame([this](const MapGeometry& geometry) { update(geometry); }));
     scope().on(module<options::Options>().changed, [this](const QString&) { m_map.redraw(); });
     scope().onGameEnd([this] {
@@ -42,17 +46,10 @@ NameTags& PokeInfo::tags()
     if (!m_tags) {
         // The lowest child, so that the map's other overlays cover it.
         const Widget layer = gameScope().create("pokeinfo", m_map).lower();
-        const TagPainter painter(resources(), ui().window().devicePixelRatio());
-        m_tags.emplace(layer, game().map(), ui().graphics().pictures(), painter, game().kept<KnownCreatures>());
+        const TagPainter painter(resources(), scope().folder(), ui().window().devicePixelRatio());
+        m_tags.emplace(layer, game().map(), ui().graphics().pictures(), painter, game().keptForGame<KnownCreatures>());
     }
     return *m_tags;
-}
-
-void PokeInfo::onInfo(const Message& message)
-{
-    for (const Record& record : message.records())
-        tags().read(record);
-    m_map.redraw();
 }
 
 void PokeInfo::update(const MapGeometry& geometry)

@@ -28,7 +28,6 @@ public:
 private:
     /// Made when first needed, and gone with all its records when the game ends.
     NameTags& tags();
-    void onInfo(const Message& message);
     void update(const MapGeometry& geometry);
 
     const options::Options* m_options = nullptr;

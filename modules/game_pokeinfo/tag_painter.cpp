@@ -94,7 +94,7 @@ QImage TagPainter::chip(const QString& text, int height, Color plate, Color ink,
 QImage TagPainter::icon(const QString& name, int side)
 {
     if (!name.isEmpty() && !m_icons.contains(name)) {
-        const QImage file(m_resources.resolvePicture(picturePath("/modules/game_pokeinfo/images", name)));
+        const QImage file(m_resources.resolvePicture(picturePath(m_folder + "/images", name)));
         m_icons[name] = file.scaled(QSize(side, side) * m_pixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         m_icons[name].setDevicePixelRatio(m_pixelRatio);
     }

@@ -17,7 +17,10 @@ class TagPainter {
 public:
     static constexpr int BarHeight = 5;
 
-    TagPainter(const Resources& resources, qreal pixelRatio) : m_resources(resources), m_pixelRatio(pixelRatio) {}
+    /// Takes its icons from `folder`, the module's.
+    TagPainter(const Resources& resources, const QString& folder, qreal pixelRatio)
+        : m_resources(resources), m_folder(folder), m_pixelRatio(pixelRatio)
+    {}
 
     QImage word(const QString& text, Color color) const;
     /// A word on a plate that sets off its colour, whatever the ground is.
@@ -34,6 +37,7 @@ private:
     QImage stars(const PokemonGenes& genes);
 
     const Resources& m_resources;
+    QString m_folder;
     qreal m_pixelRatio;
     QHash<QString, QImage> m_icons;
 };

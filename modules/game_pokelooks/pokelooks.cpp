@@ -7,9 +7,9 @@
 
 #include <QRegularExpression>
 
-VELMO_MODULE(game_pokelooks, velmo::looks::PokeLooks)
+VELMO_MODULE(game_pokelooks, velmo::pokelooks::PokeLooks)
 
-namespace velmo::looks {
+namespace velmo::pokelooks {
 namespace {
 
 constexpr int OPCODE = 127;
@@ -34,7 +34,7 @@ void PokeLooks::init()
     scope().wrap(ui().imageSetter, [this](const auto& next, const Widget& widget, const QString& path) {
         next(widget, hookedSet(widget, path));
     });
-    scope().channel(OPCODE, [this](const Message& message) { onLooks(message); });
+    scope().channel(OPCODE).on("L", [this](const Message& message) { onLooks(message); });
     // Reading the species takes a while, and the login window should not wait for it.
     scope().after(100ms,
                   [this] { log::info("[PokeLooks] ligado: %d sprites na lista, hook OK", VELMO_LOOKS_DATA().size()); });
@@ -59,8 +59,6 @@ const QHash<QString, Outfit>& PokeLooks::VELMO_LOOKS_DATA() const
 
 void PokeLooks::onLooks(const Message& message)
 {
-    if (!message.text().startsWith("L|"))
-        return;
     int given = 0;
     int withheld = 0;
     for (const QString& entry : message.text().mid(2).split(u';')) {
@@ -107,4 +105,4 @@ void PokeLooks::report(const QString& line)
     log::info("[PokeLooks] %s", line);
 }
 
-} // namespace velmo::looks
+} // namespace velmo::pokelooks

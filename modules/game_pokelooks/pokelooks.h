@@ -3,7 +3,7 @@
 #include "engine/world/outfit.h"
 #include "gamelib/module.h"
 
-namespace velmo::looks {
+namespace velmo::pokelooks {
 
 /// Turns every portrait that is set on a widget into the sprite of its species, where that is known.
 class PokeLooks : public Module {
@@ -31,4 +31,4 @@ private:
     int m_reported = 0;
 };
 
-} // namespace velmo::looks
+} // namespace velmo::pokelooks

@@ -3,7 +3,7 @@
 #include "engine/core/settings.h"
 #include "gamelib/floater.h"
 
-namespace velmo::teambar {
+namespace velmo::pokemonbar {
 
 Arrangement Arrangement::load(const Settings& settings)
 {
@@ -25,4 +25,4 @@ void Arrangement::save(Settings& settings) const
     settings.set("pokebarY", position ? QString::number(position->y()) : QString(""));
 }
 
-} // namespace velmo::teambar
+} // namespace velmo::pokemonbar

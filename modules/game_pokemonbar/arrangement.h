@@ -9,7 +9,7 @@ namespace velmo {
 class Settings;
 }
 
-namespace velmo::teambar {
+namespace velmo::pokemonbar {
 
 /// How the player wants the bar.
 struct Arrangement {
@@ -24,4 +24,4 @@ struct Arrangement {
     void save(Settings& settings) const;
 };
 
-} // namespace velmo::teambar
+} // namespace velmo::pokemonbar

@@ -5,7 +5,7 @@
 #include "gamelib/formatting.h"
 #include "gamelib/pokemon_look.h"
 
-namespace velmo::teambar {
+namespace velmo::pokemonbar {
 namespace {
 
 /// More cards than any screen has room for.
@@ -42,10 +42,10 @@ QString Entry::tooltip() const
         lines << genes.ivLine() + (genes.boost > 0 ? format("  +%d", genes.boost) : QString());
     if (!genes.tags.isEmpty())
         lines << genes.tags.join(" / ");
-    return lines.join(u'\n') + (order <= team::TeamSize ? format(" (Ctrl+%d)", order) : QString());
+    return lines.join(u'\n') + (order <= pokemons::TeamSize ? format(" (Ctrl+%d)", order) : QString());
 }
 
-void Roster::setTeam(const team::Team& team)
+void Roster::setTeam(const pokemons::Team& team)
 {
     hasTeamData = true;
     entries.clear();
@@ -90,4 +90,4 @@ Entry* Roster::entryOf(const Creature& creature, Position player)
     return found == entries.end() ? nullptr : &*found;
 }
 
-} // namespace velmo::teambar
+} // namespace velmo::pokemonbar

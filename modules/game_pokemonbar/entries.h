@@ -10,10 +10,10 @@ class Creature;
 struct Position;
 } // namespace velmo
 
-namespace velmo::teambar {
+namespace velmo::pokemonbar {
 
 /// One card of the bar.
-struct Entry : team::Member {
+struct Entry : pokemons::Member {
     /// Its place among the filled slots, from 1: the number that "!p" takes.
     int order = 0;
     /// 0 when the server has told only its name.
@@ -35,11 +35,11 @@ struct Roster {
     QHash<QString, Outfit> looks;
     bool hasTeamData = false;
 
-    void setTeam(const team::Team& team);
+    void setTeam(const pokemons::Team& team);
     /// Once there is team data, it only renames.
     void readNames(const Message& message);
     /// The entry whose Pokémon the creature is, or null.
     Entry* entryOf(const Creature& creature, Position player);
 };
 
-} // namespace velmo::teambar
+} // namespace velmo::pokemonbar

@@ -4,14 +4,13 @@
 #include "engine/ui/mouse.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/world/map.h"
-#include "game_pokemons/cards.h"
 #include "gamelib/game_screen.h"
 #include "gamelib/pokemon_type.h"
 #include "gamelib/portrait.h"
 
-VELMO_MODULE(game_pokemonbar, velmo::teambar::PokemonBar)
+VELMO_MODULE(game_pokemonbar, velmo::pokemonbar::PokemonBar)
 
-namespace velmo::teambar {
+namespace velmo::pokemonbar {
 namespace {
 
 constexpr int OPCODE = 53;
@@ -25,9 +24,10 @@ void PokemonBar::init()
     m_arrangement = Arrangement::load(settings());
     createBar();
     bindKeys();
-    scope().provide<team::TeamBar>(*this);
+    scope().provide<pokemons::TeamBar>(*this);
     scope().on(game().map().healthChanged, [this](const CreaturePtr& creature) { onHealthChanged(*creature); });
-    scope().channel(OPCODE, [this](const Message& message) {
+    // Every message is the whole list of names, in the old comma form.
+    scope().channel(OPCODE).otherwise([this](const Message& message) {
         m_roster.readNames(message);
         refreshBar();
     });
@@ -35,9 +35,9 @@ void PokemonBar::init()
         m_roster = {};
         refreshBar();
     });
-    m_button = module<topmenu::TopMenu>().addGameButton(
-        scope(), {"pokebarButton", "Barra de Pokemon (mostrar/esconder)", "/modules/game_pokemonbar/topbutton.png",
-                  [this] { toggle(); }});
+    m_button =
+        module<topmenu::TopMenu>().addGameButton(scope(), {"pokebarButton", "Barra de Pokemon (mostrar/esconder)",
+                                                           scope().folder() + "/topbutton.png", [this] { toggle(); }});
     refreshBar();
 }
 
@@ -53,7 +53,7 @@ void PokemonBar::createBar()
 
 void PokemonBar::bindKeys()
 {
-    for (int order = 1; order <= team::TeamSize; ++order) {
+    for (int order = 1; order <= pokemons::TeamSize; ++order) {
         scope().key(format("Ctrl+%d", order), [this, order] {
             if (order <= std::ssize(m_roster.entries))
                 usePoke(order);
@@ -61,7 +61,7 @@ void PokemonBar::bindKeys()
     }
 }
 
-void PokemonBar::onTeamData(const team::Team& team)
+void PokemonBar::onTeamData(const pokemons::Team& team)
 {
     if (!team.enabled)
         return;
@@ -171,10 +171,10 @@ void PokemonBar::fillCard(const Widget& card, const Entry& entry)
     card["nameLabel"].setText(entry.name);
     card["levelLabel"].setText(entry.isNameOnly() ? QString() : format("Nv %d", entry.level));
     card["typeLabel"].setText(typeNames(entry.type1, entry.type2)).setColor(typeColor(entry.type1));
-    team::drawPortrait(*this, card, entry.name);
+    pokemons::drawPortrait(*this, card, entry.name);
     showGender(card["genderIcon"], entry.genes.gender, OtherGender::Nothing);
     showStars(card["starsBox"], entry.genes);
     m_revives.draw(card["reviveButton"], entry.slot, entry.isFainted());
 }
 
-} // namespace velmo::teambar
+} // namespace velmo::pokemonbar

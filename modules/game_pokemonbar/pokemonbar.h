@@ -5,10 +5,10 @@
 #include "game_pokemonbar/revives.h"
 #include "game_pokemons/team_bar.h"
 
-namespace velmo::teambar {
+namespace velmo::pokemonbar {
 
 /// The bar at the side of the screen that releases and recalls the team.
-class PokemonBar : public Module, public team::TeamBar {
+class PokemonBar : public Module, public pokemons::TeamBar {
     Q_OBJECT
 
 public:
@@ -16,7 +16,7 @@ public:
 
     void init() override;
 
-    void onTeamData(const team::Team& team) override;
+    void onTeamData(const pokemons::Team& team) override;
     std::optional<Outfit> getLook(const QString& name) const override;
 
     Q_INVOKABLE void usePoke(int order) { game().talk(format("!p %d", order)); }
@@ -47,4 +47,4 @@ private:
     Revives m_revives{*this, [this] { refreshBar(); }};
 };
 
-} // namespace velmo::teambar
+} // namespace velmo::pokemonbar

@@ -5,14 +5,14 @@
 #include "game_pokemons/pokemons.h"
 #include "game_textmessage/textmessage.h"
 
-namespace velmo::teambar {
+namespace velmo::pokemonbar {
 namespace {
 
 constexpr auto ChoiceKey = "velmoReviveChoice";
 
 } // namespace
 
-void Revives::setStock(const team::Team& team)
+void Revives::setStock(const pokemons::Team& team)
 {
     m_normal.stock = team.revive;
     m_max.stock = team.maxRevive;
@@ -38,7 +38,7 @@ void Revives::useRevive(int slot)
 {
     const auto& [key, name, stock] = chosen();
     auto& messages = m_module.module<textmessage::TextMessage>();
-    auto& window = m_module.module<team::Pokemons>();
+    auto& window = m_module.module<pokemons::Pokemons>();
     if (stock.count <= 0) {
         messages.displayFailureMessage(format("Voce nao tem %s. Botao direito no revive para trocar.", name));
     } else if (const ItemPtr ball = window.getRealBallForSlot(slot)) {
@@ -63,4 +63,4 @@ void Revives::openMenu(QPoint position)
     menu.display(m_module.ui(), position);
 }
 
-} // namespace velmo::teambar
+} // namespace velmo::pokemonbar

@@ -3,7 +3,7 @@
 #include "game_pokemons/team.h"
 #include "gamelib/module.h"
 
-namespace velmo::teambar {
+namespace velmo::pokemonbar {
 
 /// The button on a fainted Pokémon's card, and the player's choice between the two kinds of revive.
 class Revives {
@@ -11,14 +11,14 @@ public:
     /// `onChosen` runs when the choice has changed.
     Revives(Module& module, Action onChosen) : m_module(module), m_onChosen(std::move(onChosen)) {}
 
-    void setStock(const team::Team& team);
+    void setStock(const pokemons::Team& team);
     void draw(const Widget& button, int slot, bool fainted);
 
 private:
     struct Kind {
         const char* key;
         const char* name;
-        team::Revive stock;
+        pokemons::Revive stock;
     };
 
     const Kind& chosen() const;
@@ -31,4 +31,4 @@ private:
     Kind m_max{"max", "Max Revive"};
 };
 
-} // namespace velmo::teambar
+} // namespace velmo::pokemonbar

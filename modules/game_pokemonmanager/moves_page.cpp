@@ -23,7 +23,7 @@ public:
 
     QString typeOf(const QString& name) const override
     {
-        return m_manager.module<moves::PokemonMoves>().MOVE_TYPES().value(name.toLower(), "normal").toUpper();
+        return m_manager.module<pokemonmoves::PokemonMoves>().MOVE_TYPES().value(name.toLower(), "normal").toUpper();
     }
 
     void comboAdd(int moveIndex) override
@@ -124,7 +124,7 @@ private:
 
     void drawIcon(const Widget& icon, const Move& move) const
     {
-        m_manager.module<moves::PokemonMoves>().applyMoveIcon(icon, move.name);
+        m_manager.module<pokemonmoves::PokemonMoves>().applyMoveIcon(icon, move.name);
     }
 
     void drawTitle()

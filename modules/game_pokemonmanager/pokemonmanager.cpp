@@ -25,7 +25,7 @@ void PokemonManager::init()
         if (m_window.isVisible())
             updateUI();
     });
-    scope().key(module<screen::GameInterface>().getRootPanel(), "Ctrl+D", [this] { toggle(); });
+    scope().key(module<interface::GameInterface>().getRootPanel(), "Ctrl+D", [this] { toggle(); });
     note(format("Modulo carregado. OPCODE=%d", OPCODE));
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
     scope().onGameEnd([this] { onGameEnd(); }, Order::Front);

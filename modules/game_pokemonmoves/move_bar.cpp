@@ -6,7 +6,7 @@
 #include "gamelib/floater.h"
 #include "gamelib/game_screen.h"
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 namespace {
 
 constexpr int OPCODE = 52;
@@ -35,7 +35,8 @@ MoveBar::MoveBar(PokemonMoves& module) : m_module(module)
 
     scope.on(module.game().talked, [this](const TalkLine& line) { onTalk(line); });
     scope.onGameEnd([this] { onGameEnd(); });
-    scope.channel(OPCODE, [this](const Message& message) {
+    // Every message is the whole list of moves, in the old comma form.
+    scope.channel(OPCODE).otherwise([this](const Message& message) {
         kept().list.read(message, m_module.scheduler().now());
         kept().out = true;
         getSpells();
@@ -46,7 +47,7 @@ MoveBar::MoveBar(PokemonMoves& module) : m_module(module)
 
 MoveBar::Kept& MoveBar::kept() const
 {
-    return *m_module.game().kept<Kept>();
+    return *m_module.game().keptForGame<Kept>();
 }
 
 void MoveBar::loadOptions()
@@ -216,4 +217,4 @@ void MoveBar::placeAtTop(int top)
         m_bar.placeInsideParent(centredAt(top));
 }
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

@@ -7,7 +7,7 @@ namespace velmo {
 struct TalkLine;
 }
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 
 class PokemonMoves;
 
@@ -57,4 +57,4 @@ private:
     Timer m_tick;
 };
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

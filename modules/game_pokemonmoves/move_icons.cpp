@@ -7,13 +7,8 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 namespace {
-
-QString inFolder(const QString& path)
-{
-    return "/modules/game_pokemonmoves/" + path;
-}
 
 QHash<QString, QString> textsOf(const QJsonObject& object)
 {
@@ -31,8 +26,9 @@ void MoveIcon::draw(const Widget& picture, const Widget& glyphPicture) const
     glyphPicture.setColor(glyphColor).setImage(glyph).setVisible(custom.isEmpty());
 }
 
-MoveIcons::MoveIcons(const Resources& resources)
-    : m_resources(resources), m_types(textsOf(resources.readJson(inFolder("move_types.json")).value_or(QJsonObject())))
+MoveIcons::MoveIcons(const Resources& resources, const QString& folder)
+    : m_resources(resources), m_folder(folder),
+      m_types(textsOf(resources.readJson(inFolder("move_types.json")).value_or(QJsonObject())))
 {
     const QJsonObject glyphs = resources.readJson(inFolder("glyph_rules.json")).value_or(QJsonObject());
     m_defaultGlyphs = textsOf(glyphs["defaults"].toObject());
@@ -82,4 +78,4 @@ MoveIcon MoveIcons::resolve(const QString& name) const
             .custom = m_resources.hasPicture(custom) ? custom : QString()};
 }
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

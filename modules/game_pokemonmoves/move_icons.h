@@ -12,7 +12,7 @@ class Resources;
 class Widget;
 } // namespace velmo
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 
 struct MoveIcon {
     QString type;
@@ -32,7 +32,8 @@ struct MoveIcon {
 /// Finds a move's type and glyph from its name, once for each name.
 class MoveIcons {
 public:
-    explicit MoveIcons(const Resources& resources);
+    /// Reads its tables and pictures from `folder`, the module's.
+    MoveIcons(const Resources& resources, const QString& folder);
 
     /// Type keys by the move's name in lower case.
     const QHash<QString, QString>& types() const { return m_types; }
@@ -51,14 +52,16 @@ private:
         bool matches(const QString& name, const QStringList& nameWords) const;
     };
 
+    QString inFolder(const QString& path) const { return m_folder + u'/' + path; }
     const Rule* firstRule(const QString& name) const;
     MoveIcon resolve(const QString& name) const;
 
     const Resources& m_resources;
+    QString m_folder;
     QHash<QString, QString> m_types;
     QHash<QString, QString> m_defaultGlyphs;
     std::vector<Rule> m_rules;
     std::map<QString, MoveIcon> m_cache;
 };
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

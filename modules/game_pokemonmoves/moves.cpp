@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 namespace {
 
 constexpr qsizetype MaxMoves = 12;
@@ -83,4 +83,4 @@ QString MoveList::details(const Move& move, const QString& type) const
     return isLocked(move) ? details + format("\nSeu Pokemon precisa do nivel %d", move.lvl) : details;
 }
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

@@ -3,7 +3,7 @@
 #include "engine/core/record.h"
 #include "engine/core/scheduler.h"
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 
 struct Move {
     /// Its place in the server's list, from 1.
@@ -38,4 +38,4 @@ struct MoveList {
     QString details(const Move& move, const QString& type) const;
 };
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

@@ -2,9 +2,9 @@
 
 #include "engine/ui/mouse.h"
 
-VELMO_MODULE(game_pokemonmoves, velmo::moves::PokemonMoves)
+VELMO_MODULE(game_pokemonmoves, velmo::pokemonmoves::PokemonMoves)
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 
 void PokemonMoves::createMenu()
 {
@@ -13,7 +13,7 @@ void PokemonMoves::createMenu()
 
 MoveIcons& PokemonMoves::icons()
 {
-    return m_icons ? *m_icons : m_icons.emplace(resources());
+    return m_icons ? *m_icons : m_icons.emplace(resources(), scope().folder());
 }
 
 bool PokemonMoves::applyMoveIcon(const Widget& widget, const QString& moveName, int size)
@@ -29,4 +29,4 @@ bool PokemonMoves::applyMoveIcon(const Widget& widget, const QString& moveName, 
     return true;
 }
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

@@ -4,7 +4,7 @@
 #include "game_pokemonmoves/move_icons.h"
 #include "gamelib/module.h"
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 
 /// The move bar, and the icons of moves for every window that lists some.
 class PokemonMoves : public Module {
@@ -38,4 +38,4 @@ private:
     std::optional<MoveBar> m_bar;
 };
 
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

@@ -5,7 +5,7 @@
 #include "game_pokemons/team_bar.h"
 #include "gamelib/portrait.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 namespace {
 
 Color tagColor(const QString& word)
@@ -70,4 +70,4 @@ void drawEmptyCard(const Widget& card)
     card.setTooltip("Slot vazio. Arraste uma ball do CP para ca.");
 }
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

@@ -6,9 +6,9 @@
 #include "game_pokemons/cards.h"
 #include "game_pokemons/team_bar.h"
 
-VELMO_MODULE(game_pokemons, velmo::team::Pokemons)
+VELMO_MODULE(game_pokemons, velmo::pokemons::Pokemons)
 
-namespace velmo::team {
+namespace velmo::pokemons {
 namespace {
 
 constexpr int OPCODE = 91;
@@ -45,15 +45,17 @@ void Pokemons::init()
     m_mode = storedMode(settings());
     m_window = scope().window("pokemons", [this](const Widget& window) { wireWindow(window); });
     m_container.emplace(*this, [this] { refreshCards(); });
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onTeamOpcode(message); });
+    m_channel = scope().channel(OPCODE);
+    m_channel.on("TEAM", [this](const Message& message) { onTeam(message); });
     scope().onGameEnd([this] { hide(); });
     scope().key("Ctrl+Shift+P", [this] { toggle(); });
-    scope().wrap(module<screen::GameInterface>().onUseWith, [this](const auto& next, const Widget& clicked, QPoint at) {
-        if (m_window.isVisible() && m_window.widget().contains(clicked))
-            useWithHook(at);
-        else
-            next(clicked, at);
-    });
+    scope().wrap(module<interface::GameInterface>().onUseWith,
+                 [this](const auto& next, const Widget& clicked, QPoint at) {
+                     if (m_window.isVisible() && m_window.widget().contains(clicked))
+                         useWithHook(at);
+                     else
+                         next(clicked, at);
+                 });
     // The server sends the team on entering the game, so after a reload it has to be asked for.
     if (game().isOnline())
         requestTeam();
@@ -113,12 +115,9 @@ void Pokemons::wireCard(const Widget& card, int slot)
     }
 }
 
-void Pokemons::onTeamOpcode(const Message& message)
+void Pokemons::onTeam(const Message& message)
 {
-    const auto team = Team::read(message);
-    if (!team)
-        return;
-    m_team = *team;
+    m_team = Team::read(message);
     if (!m_team.at(m_selected))
         m_selected = NoSlot;
     if (auto* bar = service<TeamBar>())
@@ -178,7 +177,7 @@ void Pokemons::useWithHook(QPoint position)
         const ItemPtr ball = realBall(slot);
         if (!ball || !cardOf(slot)["ballSlot"].rect().contains(position))
             continue;
-        if (const ThingPtr thing = module<screen::GameInterface>().selectedThing()) {
+        if (const ThingPtr thing = module<interface::GameInterface>().selectedThing()) {
             log::info("[Pokemons] Usar com na ball do slot (item %d).", ball->id());
             game().useWith(thing, ball);
             requestTeam();
@@ -260,4 +259,4 @@ QString Pokemons::hint() const
     return "Clique para selecionar, duplo clique para usar. Use itens (revive, pocao...) direto na ball do card.";
 }
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

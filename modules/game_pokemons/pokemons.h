@@ -4,7 +4,7 @@
 #include "game_pokemons/team_container.h"
 #include "gamelib/module.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 /// The team window. It receives the team, and passes that on to the team bar.
 class Pokemons : public Module {
@@ -35,7 +35,7 @@ private:
 
     void wireWindow(const Widget& window);
     void wireCard(const Widget& card, int slot);
-    void onTeamOpcode(const Message& message);
+    void onTeam(const Message& message);
     void onCardClick(int slot);
     bool onCardDrop(int slot, const Drag& drag);
     void openCardMenu(int slot, QPoint position);
@@ -60,4 +60,4 @@ private:
     size_t m_mode = 0;
 };
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

@@ -1,6 +1,6 @@
 #include "game_pokemons/team.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 Member Member::read(const Record& record)
 {
@@ -25,16 +25,13 @@ int Member::healthPercent() const
     return maxHealth > 0 ? int(std::clamp<qint64>(health * 100 / maxHealth, 0, 100)) : 0;
 }
 
-std::optional<Team> Team::read(const Message& message)
+Team Team::read(const Message& message)
 {
-    const std::vector<Record> records = message.records();
-    if (records.empty() || records.front().tag() != u"TEAM")
-        return std::nullopt;
-    const Record& head = records.front();
+    const Record head = message.head();
     Team team{.enabled = head.flag(2),
               .revive = {head.integer(4), head.integer(5)},
               .maxRevive = {head.integer(6), head.integer(7)}};
-    for (const Record& record : records) {
+    for (const Record& record : message.records()) {
         if (const int slot = record.integer(1); slot >= 1 && slot <= TeamSize)
             team.members[slot] = Member::read(record);
     }
@@ -47,4 +44,4 @@ const Member* Team::at(int slot) const
     return found == members.end() ? nullptr : &found->second;
 }
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

@@ -3,7 +3,7 @@
 #include "engine/core/record.h"
 #include "gamelib/pokemon_genes.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 inline constexpr int TeamSize = 6;
 
@@ -40,11 +40,11 @@ struct Team {
     Revive revive;
     Revive maxRevive;
 
-    /// Nothing when it is no team message.
-    static std::optional<Team> read(const Message& message);
+    /// A message headed "TEAM", with a line for each member.
+    static Team read(const Message& message);
 
     /// Null for an empty slot.
     const Member* at(int slot) const;
 };
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

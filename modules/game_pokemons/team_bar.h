@@ -2,8 +2,9 @@
 
 #include "engine/world/outfit.h"
 #include "game_pokemons/team.h"
+#include "gamelib/module.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 /// The team bar, which loads after the window that feeds it.
 class TeamBar {
@@ -16,4 +17,7 @@ protected:
     ~TeamBar() = default;
 };
 
-} // namespace velmo::team
+/// Fills a card's `creature` where the team bar knows the species' look, and otherwise its `portrait`.
+void drawPortrait(const Module& module, const Widget& card, const QString& name);
+
+} // namespace velmo::pokemons

@@ -3,7 +3,7 @@
 #include "game_containers/containers.h"
 #include "gamelib/player.h"
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 TeamContainer::TeamContainer(Module& module, Action changed) : m_module(module), m_changed(std::move(changed))
 {
@@ -99,4 +99,4 @@ int TeamContainer::indexOf(const ItemPtr& item) const
     return m_container && item->position == m_container->slotPosition(item->position.z) ? item->position.z : -1;
 }
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

@@ -6,7 +6,7 @@ namespace velmo {
 class Module;
 }
 
-namespace velmo::team {
+namespace velmo::pokemons {
 
 /// The container in inventory slot 4 that holds the team's balls. An item can be used on a ball only while it is
 /// open, so it is opened without its window.
@@ -40,4 +40,4 @@ private:
     Throttle m_requests{1001ms};
 };
 
-} // namespace velmo::team
+} // namespace velmo::pokemons

@@ -2,7 +2,7 @@
 
 #include "game_profissoes/looks.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 const std::array<ProfessionInfo, 4>& ProfessionInfo::all()
 {
@@ -42,4 +42,4 @@ qint64 Career::levelFor(const QString& key) const
     return secondary.isHeld() && key == secondary.key ? secondary.level : primary.level;
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 struct ProfessionInfo {
     QString key;
@@ -48,4 +48,4 @@ struct Career {
     qint64 levelFor(const QString& key) const;
 };
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

@@ -3,7 +3,7 @@
 #include "game_profissoes/looks.h"
 #include "gamelib/formatting.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 namespace {
 
 void fillProfessionSlot(const Widget& half, const ProfessionSlot& slot, qint64 maxLevel, bool locked)
@@ -110,4 +110,4 @@ void refreshChooser(const Widget& panel, const Career& career, const Choice& cho
     panel["chooserCancel"].setVisible(career.primary.isHeld());
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

@@ -3,7 +3,7 @@
 #include "engine/ui/widget.h"
 #include "game_profissoes/career.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 /// The chooser while it is open.
 struct Choice {
@@ -16,4 +16,4 @@ void updateHeader(const Widget& window, const Career& career);
 void refreshChooser(const Widget& panel, const Career& career, const Choice& choice,
                     const std::function<void(const QString& key)>& onSelect);
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

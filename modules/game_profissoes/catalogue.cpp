@@ -5,7 +5,7 @@
 
 #include <QHash>
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 namespace {
 
 std::vector<ProfessionMaterial> readMaterials(const std::vector<Record>& entries)
@@ -107,4 +107,4 @@ std::vector<ProfessionRecipe> Catalogue::orderedRecipes(const QString& category)
     return recipes;
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

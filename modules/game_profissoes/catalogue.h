@@ -2,7 +2,7 @@
 
 #include "game_profissoes/career.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 struct ProfessionMaterial {
     int id;
@@ -65,4 +65,4 @@ private:
     QString m_selected;
 };
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

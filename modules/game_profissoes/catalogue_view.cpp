@@ -3,7 +3,7 @@
 #include "game_profissoes/looks.h"
 #include "gamelib/formatting.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 namespace {
 
 void drawRecipeCard(const Widget& card, const ProfessionRecipe& recipe, const Career& career)
@@ -66,4 +66,4 @@ void refreshRecipes(const Widget& window, const Catalogue& catalogue, const Care
                                  });
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

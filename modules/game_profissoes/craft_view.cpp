@@ -4,7 +4,7 @@
 #include "game_profissoes/looks.h"
 #include "gamelib/formatting.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 namespace {
 
 constexpr Color Progress = Color::rgb(0x5aa9e6);
@@ -111,4 +111,4 @@ void updateRewardWidget(const Widget& window, const Workshop& workshop, const st
     });
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

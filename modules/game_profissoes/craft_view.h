@@ -4,7 +4,7 @@
 #include "game_profissoes/workshop.h"
 
 /// Each of these draws one region of the craft window.
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 void updateCraftRecipe(const Widget& window, const ProfessionRecipe& recipe);
 void updateCraftMaterials(const Widget& window, const ProfessionRecipe& recipe, const Career& career,
@@ -15,4 +15,4 @@ void updateCraftProgress(const Widget& window, const Workshop& workshop, Millis 
 void updateRewardWidget(const Widget& window, const Workshop& workshop,
                         const std::function<void(qint64 slot)>& onCollect);
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

@@ -4,7 +4,7 @@
 
 #include <QHash>
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 namespace {
 
 void showItem(const Widget& view, int itemId, const QString& file)
@@ -66,4 +66,4 @@ void showMaterial(const Widget& view, int itemId)
     showItem(view, itemId, materialImage(itemId));
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

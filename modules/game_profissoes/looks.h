@@ -6,7 +6,7 @@ namespace velmo {
 class Widget;
 }
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 /// The path of one of the module's pictures; empty for no file.
 QString imagePath(const QString& file);
@@ -22,4 +22,4 @@ Color rarityColor(const QString& recipeId);
 void showProduct(const Widget& view, int itemId);
 void showMaterial(const Widget& view, int itemId);
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

@@ -5,9 +5,9 @@
 #include "game_textmessage/textmessage.h"
 #include "gamelib/game_screen.h"
 
-VELMO_MODULE(game_profissoes, velmo::professions::Profissoes)
+VELMO_MODULE(game_profissoes, velmo::profissoes::Profissoes)
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 namespace {
 
 constexpr int OPCODE = 90;
@@ -44,7 +44,7 @@ void Profissoes::onGameStart()
     m_choice.reset();
     m_catalogue = {};
     m_workshop = {};
-    m_channel = gameScope().channel(OPCODE, [this](const Message& message) { onRecord(message.record()); });
+    listen();
     log::info("[Profissoes] Opcode %d registrado.", OPCODE);
 }
 
@@ -69,49 +69,45 @@ void Profissoes::request()
     m_channel.send("REQUEST");
 }
 
-void Profissoes::onRecord(const Record& record)
+void Profissoes::listen()
 {
-    const QString tag = record.tag();
-    if (tag == u"STATE") {
+    m_channel = gameScope().channel(OPCODE);
+    // Each record is one line, and every one of them changes what the windows show.
+    const auto on = [this](const QString& tag, std::function<void(const Record&)> read) {
+        m_channel.on(tag, [this, read = std::move(read)](const Message& message) {
+            read(message.record());
+            m_redraw();
+        });
+    };
+    on("STATE", [this](const Record& record) {
         m_career.readState(record);
         if (!m_career.primary.isHeld())
             openChooser("primary");
-    } else if (tag == u"CHOSEN") {
-        closeChooser();
-    } else if (tag == u"SECONDARY_UNLOCKED") {
+    });
+    on("CHOSEN", [this](const Record&) { closeChooser(); });
+    on("SECONDARY_UNLOCKED", [this](const Record&) {
         m_career.secUnlocked = true;
         if (m_window.isVisible())
             openChooser("secondary");
-    } else if (tag == u"MESSAGE") {
-        displayStatus(record.text(2));
-    } else if (tag == u"CATALOG_RESET") {
-        m_catalogue = {};
-    } else if (tag == u"CATEGORY") {
-        m_catalogue.readCategory(record);
-    } else if (tag == u"RECIPE") {
-        m_catalogue.readRecipe(record, m_career.primary.key);
-    } else {
-        onCraftRecord(record);
-    }
-    m_redraw();
-}
-
-void Profissoes::onCraftRecord(const Record& record)
-{
-    const QString tag = record.tag();
-    if (tag == u"QUEUE_STATE") {
-        m_workshop.readQueue(record, m_catalogue, scheduler().now());
-    } else if (tag == u"CRAFT_START" || tag == u"CRAFT_RESUME") {
+    });
+    on("MESSAGE", [this](const Record& record) { displayStatus(record.text(2)); });
+    on("CATALOG_RESET", [this](const Record&) { m_catalogue = {}; });
+    on("CATEGORY", [this](const Record& record) { m_catalogue.readCategory(record); });
+    on("RECIPE", [this](const Record& record) { m_catalogue.readRecipe(record, m_career.primary.key); });
+    on("QUEUE_STATE", [this](const Record& record) { m_workshop.readQueue(record, m_catalogue, scheduler().now()); });
+    const auto start = [this](const Record& record) {
         onCraftStart(record.text(2), record.integer(3), record.text(4));
-    } else if (tag == u"CRAFT_COMPLETE") {
+    };
+    on("CRAFT_START", start);
+    on("CRAFT_RESUME", start);
+    on("CRAFT_COMPLETE", [this](const Record& record) {
         m_workshop.crafting.reset();
         displayStatus(
             format("Craft concluido: %s. Colete na janela de fabricacao.", m_catalogue.nameOf(record.text(2))));
-    } else if (tag == u"QUEUE_ADDED") {
-        displayStatus(record.text(3, "Receita") + " adicionada a fila.");
-    } else if (tag == u"REWARD_STATE") {
-        m_workshop.readRewards(record);
-    }
+    });
+    on("QUEUE_ADDED",
+       [this](const Record& record) { displayStatus(record.text(3, "Receita") + " adicionada a fila."); });
+    on("REWARD_STATE", [this](const Record& record) { m_workshop.readRewards(record); });
 }
 
 void Profissoes::onCraftStart(const QString& recipeId, int duration, const QString& name)
@@ -226,4 +222,4 @@ void Profissoes::updateCraftWindow()
         m_craftTimer = scope().every(250ms, tick);
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

@@ -4,7 +4,7 @@
 #include "game_profissoes/workshop.h"
 #include "gamelib/module.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 /// The professions window with its chooser and recipes, and the craft window that a recipe opens.
 class Profissoes : public Module {
@@ -36,8 +36,7 @@ public:
 
 private:
     void onGameStart();
-    void onRecord(const Record& record);
-    void onCraftRecord(const Record& record);
+    void listen();
     void displayStatus(const QString& text) const;
 
     void drawWindow();
@@ -60,4 +59,4 @@ private:
     QString m_recipeId;
 };
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

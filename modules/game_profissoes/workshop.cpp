@@ -1,6 +1,6 @@
 #include "game_profissoes/workshop.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 using std::chrono::seconds;
 
@@ -46,4 +46,4 @@ void Workshop::readRewards(const Record& record)
     }
 }
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

@@ -3,7 +3,7 @@
 #include "engine/core/scheduler.h"
 #include "game_profissoes/catalogue.h"
 
-namespace velmo::professions {
+namespace velmo::profissoes {
 
 inline constexpr int QUEUE_MAX = 5;
 
@@ -46,4 +46,4 @@ struct Workshop {
     bool isFull() const { return jobs() >= QUEUE_MAX; }
 };
 
-} // namespace velmo::professions
+} // namespace velmo::profissoes

@@ -15,7 +15,7 @@ QString Lineup::pickText() const
 void Lineup::readTeam(const Message& message)
 {
     m_team.clear();
-    for (const Record& row : rowsOf(message, u"K"))
+    for (const Record& row : rowsOf(message, "K"))
         m_team.push_back(
             {row.integer(2), row.text(3, "?"), row.number(4), row.flag(5), quint16(row.bounded(6, 0, 0xffff))});
     cleanPick();

@@ -51,7 +51,7 @@ void MatchPanels::showOffer(const Record& found)
     m_matchId = found.text(2);
     m_acceptEnd = m_module.scheduler().unixTime() + found.number(6, 15);
     const Tier tier = Tier::of(found.text(5));
-    m_offer["emblem"].setImage(tier.emblem());
+    m_offer["emblem"].setImage(tier.emblem(m_module.scope().folder()));
     m_offer["opponentLabel"].setText(
         format("contra %s  -  %s %s", found.text(3, "?"), QString(tier.name), amountText(found.number(4))));
     m_offer["acceptButton"].setText("Aceitar").setEnabled(true);
@@ -131,7 +131,7 @@ void MatchPanels::showResult(const Record& end)
     const char* move = change > 0 ? "  (subiu!)" : "  (caiu)";
     m_result["changeLabel"].setText(
         format("%s%s pontos%s", change >= 0 ? "+" : "", amountText(change), reasonText(end.text(8))));
-    m_result["emblem"].setImage(Tier::of(end.text(6)).emblem());
+    m_result["emblem"].setImage(Tier::of(end.text(6)).emblem(m_module.scope().folder()));
     m_result["standingLabel"].setText(
         format("%s pontos  -  %s%s", amountText(end.number(5)), end.text(7), end.flag(9) ? move : ""));
     m_result.show();

@@ -25,7 +25,8 @@ constexpr struct {
 
 void Ranked::init()
 {
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onMessage(message); });
+    m_channel = scope().channel(OPCODE);
+    listen();
     m_window = scope().window("RankedWindow", [this](const Widget& window) { wireWindow(window); });
     m_match.emplace(*this, m_channel);
     module<topmenu::TopMenu>().addGameButton(
@@ -72,53 +73,50 @@ void Ranked::selectTab(Tab tab)
         m_channel.send(Tabs[tab].request);
 }
 
-void Ranked::onMessage(const Message& message)
+void Ranked::listen()
 {
-    const Record head = message.head();
-    const QString kind = head.tag();
-    if (kind == u"OPEN") {
+    m_channel.on("OPEN", [this](const Message&) {
         selectTab(Play);
         m_window.show();
         drawPlay();
-    } else if (kind == u"INFO") {
-        onInfo(RankedInfo::read(head));
-    } else if (kind == u"TEAM") {
+    });
+    m_channel.on("INFO", [this](const Message& message) { onInfo(RankedInfo::read(message.head())); });
+    m_channel.on("TEAM", [this](const Message& message) {
         m_lineup.readTeam(message);
         refresh();
-    } else if (kind == u"TOP") {
-        drawTop(page(Top), message, game().characterName());
-    } else if (kind == u"REWARDS") {
-        drawRewards(page(Rewards), message);
-    } else if (kind == u"QUEUE") {
+    });
+    m_channel.on("TOP", [this](const Message& message) {
+        drawTop(page(Top), message, game().characterName(), scope().folder());
+    });
+    m_channel.on("REWARDS", [this](const Message& message) { drawRewards(page(Rewards), message, scope().folder()); });
+    m_channel.on("QUEUE", [this](const Message& message) {
         setQueued(message.text() == u"QUEUE|1" ? std::optional<qint64>(0) : std::nullopt);
-    } else if (kind == u"ERR") {
+    });
+    m_channel.on("ERR", [this](const Message& message) {
         m_error = message.text().mid(4);
         drawPlay();
-    } else {
-        onMatchRecord(head);
-    }
+    });
+    listenToMatch();
 }
 
-void Ranked::onMatchRecord(const Record& record)
+void Ranked::listenToMatch()
 {
-    const QString kind = record.tag();
-    if (kind == u"FOUND") {
+    m_channel.on("FOUND", [this](const Message& message) {
         setQueued({});
-        m_match->showOffer(record);
-    } else if (kind == u"ACCEPTED") {
-        m_match->showAccepted();
-    } else if (kind == u"CANCEL") {
+        m_match->showOffer(message.head());
+    });
+    m_channel.on("ACCEPTED", [this](const Message&) { m_match->showAccepted(); });
+    m_channel.on("CANCEL", [this](const Message&) {
         setQueued({});
         m_match->closeOffer();
-    } else if (kind == u"START") {
+    });
+    m_channel.on("START", [this](const Message&) {
         m_window.hide();
         setQueued({});
         m_match->start();
-    } else if (kind == u"SCORE") {
-        m_match->showScore(record, m_lineup.teamSize());
-    } else if (kind == u"END") {
-        m_match->showResult(record);
-    }
+    });
+    m_channel.on("SCORE", [this](const Message& message) { m_match->showScore(message.head(), m_lineup.teamSize()); });
+    m_channel.on("END", [this](const Message& message) { m_match->showResult(message.head()); });
 }
 
 void Ranked::onInfo(const RankedInfo& info)
@@ -153,7 +151,7 @@ void Ranked::drawPlay()
     const Widget season = play["seasonCard"].setVisible(m_info.has_value());
     play["seasonEmpty"].setVisible(!m_info);
     if (m_info)
-        drawSeasonCard(season, *m_info);
+        drawSeasonCard(season, *m_info, scope().folder());
     play["teamList"].setRows(m_lineup.team(),
                              [this](const Widget& card, const Fighter& fighter) { drawFighter(card, fighter); });
     play["emptyTeam"].setVisible(m_lineup.team().empty());

@@ -21,8 +21,8 @@ private:
     enum Tab { Play, Top, Rewards };
 
     void wireWindow(const Widget& window);
-    void onMessage(const Message& message);
-    void onMatchRecord(const Record& record);
+    void listen();
+    void listenToMatch();
     void onInfo(const RankedInfo& info);
     /// Nothing leaves the queue.
     void setQueued(std::optional<qint64> secondsWaited);

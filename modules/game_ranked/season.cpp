@@ -26,9 +26,9 @@ Tier Tier::of(const QString& key)
     return found == std::end(Tiers) ? Tier{{}, {}, palette::text, 0} : *found;
 }
 
-QString Tier::emblem() const
+QString Tier::emblem(const QString& folder) const
 {
-    return QString("/modules/game_ranked/img/") + (isKnown() ? key : Tiers[0].key);
+    return folder + "/img/" + (isKnown() ? key : Tiers[0].key);
 }
 
 RankedInfo RankedInfo::read(const Record& record)
@@ -61,10 +61,13 @@ QString RankedInfo::remainingText() const
     return left.days > 0 ? format("%dd %dh", left.days, left.hours) : format("%dh %dmin", left.hours, left.minutes);
 }
 
-std::vector<Record> rowsOf(const Message& message, QStringView tag, int fields)
+std::vector<Record> rowsOf(const Message& message, const QString& tag, int fields)
 {
-    std::vector<Record> rows = message.records();
-    std::erase_if(rows, [&](const Record& record) { return record.tag() != tag || !record.has(fields); });
+    std::vector<Record> rows;
+    readLines(message, {{tag, [&](const Record& record) {
+                             if (record.has(fields))
+                                 rows.push_back(record);
+                         }}});
     return rows;
 }
 

@@ -15,7 +15,8 @@ struct Tier {
     static Tier of(const QString& key);
 
     bool isKnown() const { return !key.isEmpty(); }
-    QString emblem() const;
+    /// In the module's `folder`.
+    QString emblem(const QString& folder) const;
 };
 
 /// The player's standing in the season.
@@ -45,6 +46,6 @@ struct RankedInfo {
 };
 
 /// The records of a list message that have this tag and at least so many fields.
-std::vector<Record> rowsOf(const Message& message, QStringView tag, int fields = 1);
+std::vector<Record> rowsOf(const Message& message, const QString& tag, int fields = 1);
 
 } // namespace velmo::ranked

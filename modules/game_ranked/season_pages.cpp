@@ -6,10 +6,10 @@
 
 namespace velmo::ranked {
 
-void drawSeasonCard(const Widget& card, const RankedInfo& info)
+void drawSeasonCard(const Widget& card, const RankedInfo& info, const QString& folder)
 {
     card["seasonLabel"].setText(format("Temporada %d  -  termina em %s", info.season, info.remainingText()));
-    card["emblem"].setImage(info.tier.emblem());
+    card["emblem"].setImage(info.tier.emblem(folder));
     card["tierLabel"].setText(info.tierName.toUpper()).setColor(info.tier.color);
     card["pointsLabel"].setText(amountText(info.points) + " pontos");
     card["tierBar"].setRatio(info.progress()).set("fillColor", info.tier.isKnown() ? info.tier.color : palette::gold);
@@ -26,33 +26,33 @@ void drawSeasonCard(const Widget& card, const RankedInfo& info)
                                       info.teamSize, info.minutes));
 }
 
-void drawTop(const Widget& page, const Message& top, const QString& player)
+void drawTop(const Widget& page, const Message& top, const QString& player, const QString& folder)
 {
-    const std::vector<Record> rows = rowsOf(top, u"R", 3);
+    const std::vector<Record> rows = rowsOf(top, "R", 3);
     page["topEmpty"].setVisible(rows.empty());
-    page["topList"].setRows(rows, [player](const Widget& row, const Record& record) {
+    page["topList"].setRows(rows, [player, folder](const Widget& row, const Record& record) {
         const Tier tier = Tier::of(record.text(5));
         row.setOn(record.text(3) == player);
         row["place"].setText("#" + record.text(2));
-        row["emblem"].setImage(tier.emblem());
+        row["emblem"].setImage(tier.emblem(folder));
         row["name"].setText(record.text(3));
         row["points"].setText(amountText(record.number(4))).setColor(tier.color);
         row["record"].setText(format("%d V  /  %d D", record.number(6), record.number(7)));
     });
 }
 
-void drawRewards(const Widget& page, const Message& rewards)
+void drawRewards(const Widget& page, const Message& rewards, const QString& folder)
 {
-    page["rewardList"].setRows(rowsOf(rewards, u"W"), [](const Widget& row, const Record& record) {
+    page["rewardList"].setRows(rowsOf(rewards, "W"), [folder](const Widget& row, const Record& record) {
         const Tier tier = Tier::of(record.text(2));
-        row["emblem"].setImage(tier.emblem());
+        row["emblem"].setImage(tier.emblem(folder));
         row["name"].setText(record.text(3)).setColor(tier.color);
         row["minimum"].setText("a partir de " + amountText(record.number(4)));
         row["reward"].setText(record.filledText(5, "-"));
     });
 
     QStringList prizes;
-    for (const Record& record : rowsOf(rewards, u"T", 3))
+    for (const Record& record : rowsOf(rewards, "T", 3))
         prizes << format("%so lugar: %s", record.text(2), record.text(3));
     page["topRewards"].setText(prizes.isEmpty() ? "-" : prizes.join("     "));
     page["rewardNote"].setText(format("Vale o rank em que voce TERMINAR a temporada. Precisa jogar pelo menos %d "

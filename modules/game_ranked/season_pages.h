@@ -8,8 +8,9 @@ class Widget;
 
 namespace velmo::ranked {
 
-void drawSeasonCard(const Widget& card, const RankedInfo& info);
-void drawTop(const Widget& page, const Message& top, const QString& player);
-void drawRewards(const Widget& page, const Message& rewards);
+/// The emblems are pictures in `folder`, the module's.
+void drawSeasonCard(const Widget& card, const RankedInfo& info, const QString& folder);
+void drawTop(const Widget& page, const Message& top, const QString& player, const QString& folder);
+void drawRewards(const Widget& page, const Message& rewards, const QString& folder);
 
 } // namespace velmo::ranked

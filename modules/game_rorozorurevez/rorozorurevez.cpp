@@ -4,9 +4,9 @@
 #include "engine/ui/palette.h"
 #include "game_textmessage/textmessage.h"
 
-VELMO_MODULE(game_rorozorurevez, velmo::streamer::RorozOrurevez)
+VELMO_MODULE(game_rorozorurevez, velmo::rorozorurevez::RorozOrurevez)
 
-namespace velmo::streamer {
+namespace velmo::rorozorurevez {
 namespace {
 
 constexpr int OPCODE = 130;
@@ -40,7 +40,8 @@ QString withoutBars(QString text)
 void RorozOrurevez::init()
 {
     scope().provide<ChatStyler>(*this);
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onMessage(message); });
+    m_channel = scope().channel(OPCODE);
+    listen();
     m_panel = scope().window("rorozorurevez", [this](const Widget& panel) { wire(panel); });
     scope().key(HOTKEY, [this] { toggle(); });
     scope().onGameEnd([this] {
@@ -138,19 +139,16 @@ void RorozOrurevez::doLure()
     send("LURE");
 }
 
-void RorozOrurevez::onMessage(const Message& message)
+void RorozOrurevez::listen()
 {
-    const Record record = message.record();
-    if (record.tag() == u"NAMES") {
-        m_streamers = readNames(record.text(2));
-    } else if (record.tag() == u"ME") {
-        readMe(record);
-    } else if (record.tag() == u"OPEN") {
-        if (m_record && !record.text(2).isEmpty())
-            m_record->link = record.text(2);
+    m_channel.on("NAMES", [this](const Message& message) { m_streamers = readNames(message.record().text(2)); });
+    m_channel.on("ME", [this](const Message& message) { readMe(message.record()); });
+    m_channel.on("OPEN", [this](const Message& message) {
+        if (const QString link = message.record().text(2); m_record && !link.isEmpty())
+            m_record->link = link;
         show(true);
         m_panel["link"].focus();
-    }
+    });
 }
 
 void RorozOrurevez::readMe(const Record& record)
@@ -227,4 +225,4 @@ void RorozOrurevez::drawEmotes()
     });
 }
 
-} // namespace velmo::streamer
+} // namespace velmo::rorozorurevez

@@ -6,7 +6,7 @@
 
 #include <set>
 
-namespace velmo::streamer {
+namespace velmo::rorozorurevez {
 
 /// Colours the streamers' chat for everybody, and gives a streamer the panel of the live.
 class RorozOrurevez : public Module, public ChatStyler {
@@ -31,7 +31,7 @@ public:
 
 private:
     void wire(const Widget& panel);
-    void onMessage(const Message& message);
+    void listen();
     void readMe(const Record& record);
     void dropRecord();
     QString typedLink() const;
@@ -48,4 +48,4 @@ private:
     std::optional<QString> m_emoteSignature;
 };
 
-} // namespace velmo::streamer
+} // namespace velmo::rorozorurevez

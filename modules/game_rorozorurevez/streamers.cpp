@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace velmo::streamer {
+namespace velmo::rorozorurevez {
 
 QHash<QString, bool> readNames(const QString& field)
 {
@@ -63,4 +63,4 @@ QString Panel::tips() const
                   aexp, acatch);
 }
 
-} // namespace velmo::streamer
+} // namespace velmo::rorozorurevez

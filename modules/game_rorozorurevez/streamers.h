@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmo::streamer {
+namespace velmo::rorozorurevez {
 
 /// Who streams, by the exact name, and whether each is live: "ana:1;bob:0".
 QHash<QString, bool> readNames(const QString& field);
@@ -41,4 +41,4 @@ struct Panel {
     QString tips() const;
 };
 
-} // namespace velmo::streamer
+} // namespace velmo::rorozorurevez

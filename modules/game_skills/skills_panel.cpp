@@ -4,8 +4,8 @@
 #include "engine/world/features.h"
 #include "engine/world/map.h"
 #include "engine/world/skills.h"
-#include "game_interface/side_window.h"
 #include "gamelib/constants.h"
+#include "gamelib/side_window.h"
 
 VELMO_MODULE(game_skills, velmo::skills::SkillsPanel)
 
@@ -40,7 +40,7 @@ void SkillsPanel::init()
             update();
     });
     scope().onGameStart([this, button] {
-        m_window = screen::createSideWindow(*this, gameScope(), "skills", button);
+        m_window = createSideWindow(*this, gameScope(), "skills", button);
         refresh();
     });
 }

@@ -7,8 +7,8 @@ namespace velmo::storage {
 
 void ClickHook::installClickHook(Module& module)
 {
-    auto& hook = module.module<screen::GameInterface>().processMouseAction;
-    module.scope().wrap(hook, [this, &module](const auto& next, screen::MouseAction action) {
+    auto& hook = module.module<interface::GameInterface>().processMouseAction;
+    module.scope().wrap(hook, [this, &module](const auto& next, interface::MouseAction action) {
         const ThingPtr used = action.useThing;
         const bool onScenery = !used || used->has(ThingAttr::Ground) || used->has(ThingAttr::NotMoveable);
         if (onScenery && !action.creatureThing && !isPc(used) && action.autoWalkPos.isOnMap()) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr size_t MaxTableRows = 32;
 
-ForgeCandidate readCandidate(const Record& record)
+ForgeCandidate candidateOf(const Record& record)
 {
     const auto at = [&](int field) { return record.number(field); };
     ForgeCandidate candidate{at(2), at(3), record.integer(4, -1), record.flag(11), record.flag(15), {}};
@@ -22,25 +22,36 @@ ForgeCandidate readCandidate(const Record& record)
 
 } // namespace
 
-void ForgeState::take(const Record& record)
+void ForgeState::readSpecies(const Record& record)
 {
-    const QString tag = record.tag();
-    if (tag == u"FS") {
-        species.push_back({record.text(2), record.number(3), record.flag(6)});
-    } else if (tag == u"FP") {
-        candidates.push_back(readCandidate(record));
-    } else if (tag == u"FA" && attributes.size() < MaxTableRows) {
+    species.push_back({record.text(2), record.number(3), record.flag(6)});
+}
+
+void ForgeState::readCandidate(const Record& record)
+{
+    candidates.push_back(candidateOf(record));
+}
+
+void ForgeState::readAttribute(const Record& record)
+{
+    if (attributes.size() < MaxTableRows)
         attributes.push_back({record.text(2), record.number(3), record.number(4), record.number(5), record.number(6)});
-    } else if (tag == u"FC" && costs.size() < MaxTableRows) {
+}
+
+void ForgeState::readCost(const Record& record)
+{
+    if (costs.size() < MaxTableRows)
         costs.push_back({record.text(2), record.number(3), record.number(4), record.integer(5)});
-    } else if (tag == u"FX") {
-        current = record.text(2);
-        marked = record.number(3);
-        required = record.number(4, 10);
-        perfectChance = record.number(5);
-        shinyChance = record.real(6);
-        hasShiny = record.flag(7);
-    }
+}
+
+void ForgeState::readCurrent(const Record& record)
+{
+    current = record.text(2);
+    marked = record.number(3);
+    required = record.number(4, 10);
+    perfectChance = record.number(5);
+    shinyChance = record.real(6);
+    hasShiny = record.flag(7);
 }
 
 std::optional<QString> ForgeState::settleCurrency(const std::optional<QString>& wanted) const

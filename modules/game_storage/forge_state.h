@@ -52,8 +52,12 @@ struct ForgeState {
     double shinyChance = 0;
     bool hasShiny = false;
 
-    /// Ignores the records that are not the Forge's.
-    void take(const Record& record);
+    /// One line each: "FS", "FP", "FA", "FC" and "FX".
+    void readSpecies(const Record& record);
+    void readCandidate(const Record& record);
+    void readAttribute(const Record& record);
+    void readCost(const Record& record);
+    void readCurrent(const Record& record);
 
     /// `wanted` while the player can pay in it, or else the first in which they can.
     std::optional<QString> settleCurrency(const std::optional<QString>& wanted) const;

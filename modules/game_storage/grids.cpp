@@ -1,7 +1,7 @@
 #include "game_storage/grids.h"
 
 #include "engine/ui/item_widget.h"
-#include "game_interface/thing_drag.h"
+#include "game_interface/game_interface.h"
 #include "gamelib/formatting.h"
 
 namespace velmo::storage {
@@ -124,7 +124,9 @@ void Grids::wireItemCell(const Widget& cell, const std::optional<StoredItem>& it
             m_pc.channel.send("WD", item->id, 1);
     });
     cell.onDragStart([this, item](Drag& drag) {
-        return item && pickUp(drag, DraggedItem{item->id}, screen::itemGhost(m_pc.module.ui(), item->clientId));
+        return item
+               && pickUp(drag, DraggedItem{item->id},
+                         m_pc.module.module<interface::GameInterface>().itemGhost(item->clientId));
     });
     cell.onDragEnd([this](const Drag& drag) { onDragEnd(drag); });
 }
@@ -162,7 +164,7 @@ bool Grids::movePokemon(const Drag& drag, int box, int slot)
 
 bool Grids::deposit(const Drag& drag, int slot)
 {
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     if (!dragged || !dragged->thing->asItem())
         return false;
     const Position from = dragged->thing->position;

@@ -85,25 +85,43 @@ QString StoredPokemon::tag() const
 Refresh Refresh::read(const Message& message)
 {
     Refresh refresh;
-    for (const Record& record : message.records()) {
-        const QString tag = record.tag();
-        if (tag == u"PC")
-            readHeader(refresh, record);
-        else if (tag == u"T" && refresh.tabs.size() < MaxTabs)
-            refresh.tabs.push_back({record.integer(2), record.text(3), record.integer(4), record.number(5)});
-        else if (tag == u"F" && refresh.filters.size() < MaxTabs)
-            refresh.filters.push_back({record.integer(2), record.text(3), 0, record.number(4)});
-        else if (tag == u"P" && record.optionalNumber(2))
-            refresh.pokemon[record.integer(2)] = StoredPokemon::read(record);
-        else if (tag == u"I")
-            refresh.items.push_back({record.number(2), record.integer(3), record.number(4), record.text(5)});
-        else if (tag == u"M" || tag == u"O")
-            refresh.offers.push_back(PlayerMarketOffer::read(record, {}));
-        else if (tag == u"B")
-            refresh.balances = {record.number(2), record.number(3), record.number(4), record.number(5)};
-        else
-            refresh.forge.take(record);
-    }
+    ForgeState& forge = refresh.forge;
+    const auto offer = [&](const Record& record) { refresh.offers.push_back(PlayerMarketOffer::read(record, {})); };
+    readLines(
+        message,
+        {
+            {"PC", [&](const Record& record) { readHeader(refresh, record); }},
+            {"T",
+             [&](const Record& record) {
+                 if (refresh.tabs.size() < MaxTabs)
+                     refresh.tabs.push_back({record.integer(2), record.text(3), record.integer(4), record.number(5)});
+             }},
+            {"F",
+             [&](const Record& record) {
+                 if (refresh.filters.size() < MaxTabs)
+                     refresh.filters.push_back({record.integer(2), record.text(3), 0, record.number(4)});
+             }},
+            {"P",
+             [&](const Record& record) {
+                 if (record.optionalNumber(2))
+                     refresh.pokemon[record.integer(2)] = StoredPokemon::read(record);
+             }},
+            {"I",
+             [&](const Record& record) {
+                 refresh.items.push_back({record.number(2), record.integer(3), record.number(4), record.text(5)});
+             }},
+            {"M", offer},
+            {"O", offer},
+            {"B",
+             [&](const Record& record) {
+                 refresh.balances = {record.number(2), record.number(3), record.number(4), record.number(5)};
+             }},
+            {"FS", [&](const Record& record) { forge.readSpecies(record); }},
+            {"FP", [&](const Record& record) { forge.readCandidate(record); }},
+            {"FA", [&](const Record& record) { forge.readAttribute(record); }},
+            {"FC", [&](const Record& record) { forge.readCost(record); }},
+            {"FX", [&](const Record& record) { forge.readCurrent(record); }},
+        });
     return refresh;
 }
 

@@ -9,20 +9,21 @@ SearchResult SearchResult::read(const Message& message)
     SearchResult result;
     std::vector<ItemHit> items;
     Record totals({});
-    for (const Record& record : message.records()) {
-        const QString tag = record.tag();
-        if (tag == u"GRES")
-            result.text = record.text(2);
-        else if (tag == u"GP")
-            result.hits.emplace_back(PokemonHit{record.number(2), record.integer(3, 1), record.integer(4, 1),
-                                                record.text(5, "?"), record.number(6), record.integer(7, -1),
-                                                record.flag(8)});
-        else if (tag == u"GI")
-            items.push_back({record.number(2), record.integer(3), record.number(4, 1), record.text(5, "?"),
-                             record.integer(6, 1), record.text(7)});
-        else if (tag == u"GN")
-            totals = record;
-    }
+    readLines(message, {
+                           {"GRES", [&](const Record& record) { result.text = record.text(2); }},
+                           {"GP",
+                            [&](const Record& record) {
+                                result.hits.emplace_back(PokemonHit{
+                                    record.number(2), record.integer(3, 1), record.integer(4, 1), record.text(5, "?"),
+                                    record.number(6), record.integer(7, -1), record.flag(8)});
+                            }},
+                           {"GI",
+                            [&](const Record& record) {
+                                items.push_back({record.number(2), record.integer(3), record.number(4, 1),
+                                                 record.text(5, "?"), record.integer(6, 1), record.text(7)});
+                            }},
+                           {"GN", [&](const Record& record) { totals = record; }},
+                       });
     if (totals.number(2) > std::ssize(result.hits) || totals.number(3) > std::ssize(items))
         result.note =
             format("Mostrando os primeiros %d de cada. Digite mais letras para filtrar.", totals.number(4, 60));

@@ -14,7 +14,8 @@ constexpr int OPCODE = 94;
 
 void Storage::init()
 {
-    m_pc.channel = scope().channel(OPCODE, [this](const Message& message) { onStorageOpcode(message); });
+    m_pc.channel = scope().channel(OPCODE);
+    listen(m_pc.channel);
     m_pc.window = scope().window("storage", [this](const Widget& window) { wire(window); });
     m_clickHook.installClickHook(*this);
     scope().onGameEnd([this] {
@@ -62,25 +63,22 @@ void Storage::hide(bool fromServer)
     m_pc.selectEntry({});
 }
 
-void Storage::onStorageOpcode(const Message& message)
+void Storage::listen(const Channel& channel)
 {
-    const QString& text = message.text();
-    if (text == u"CLOSE") {
-        hide(true);
-    } else if (text.startsWith("PCIDS|")) {
-        m_clickHook.setIds(message.record());
-    } else if (text.startsWith("GRES|")) {
+    channel.on("CLOSE", [this](const Message&) { hide(true); });
+    channel.on("PCIDS", [this](const Message& message) { m_clickHook.setIds(message.record()); });
+    channel.on("GRES", [this](const Message& message) {
         m_search.onResult(message);
         if (m_search.isActive())
             m_search.buildSearch();
-    } else if (text.startsWith("PKS|")) {
+    });
+    channel.on("PKS", [this](const Message& message) {
         m_pc.pkSearch = NameFilter::read(message.record());
         drawFooter();
-    } else if (text.startsWith("INFO|")) {
-        showSummary(m_pc, message);
-    } else {
-        onRefresh(Refresh::read(message));
-    }
+    });
+    channel.on("INFO", [this](const Message& message) { showSummary(m_pc, message); });
+    // A refresh may begin with any of its lines, and one without its header still brings the balances.
+    channel.otherwise([this](const Message& message) { onRefresh(Refresh::read(message)); });
 }
 
 void Storage::onRefresh(Refresh refresh)

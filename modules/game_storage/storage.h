@@ -25,7 +25,7 @@ public:
 private:
     void wire(const Widget& window);
     void wireArrow(const Widget& arrow, int step);
-    void onStorageOpcode(const Message& message);
+    void listen(const Channel& channel);
     void onRefresh(Refresh refresh);
     void drawContent();
     void drawFooter();

@@ -8,10 +8,10 @@ namespace {
 
 constexpr std::array SectionTitles{"POKEMONS", "ITENS", "MERCADO", "FORJA"};
 
-QString iconOf(const Resources& resources, const Tab& tab)
+QString iconOf(Module& module, const Tab& tab)
 {
-    const QString path = picturePath("/modules/game_storage/icons", tab.name.toLower().replace(' ', '_'));
-    return resources.hasPicture(path) ? path : QString();
+    const QString path = picturePath(module.scope().folder() + "/icons", tab.name.toLower().replace(' ', '_'));
+    return module.resources().hasPicture(path) ? path : QString();
 }
 
 } // namespace
@@ -23,7 +23,7 @@ void buildTabs(const PcContext& pc, const std::function<void(int tab)>& openTab)
         const Section section = sectionOf(tab.index);
         row.set("heading",
                 std::exchange(previous, section) == section ? "" : SectionTitles[static_cast<size_t>(section)]);
-        const QString icon = iconOf(pc.module.resources(), tab);
+        const QString icon = iconOf(pc.module, tab);
         row.set("icon", icon).set("itemId", icon.isEmpty() ? std::max(0, tab.clientId) : 0);
         row.set("name", tab.name)
             .set("count", tab.count > 999 ? "999+" : amountText(tab.count))

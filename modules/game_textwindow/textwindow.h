@@ -33,7 +33,7 @@ private:
                 const Request& request);
     void reopen(const ItemText& text);
     void reopen(const DoorList& list);
-    std::map<int, Request>& openRequests() const { return game().kept<OpenRequests>()->byKey; }
+    std::map<int, Request>& openRequests() const { return game().keptForGame<OpenRequests>()->byKey; }
     QString describe(const ItemText& text, bool writable) const;
 };
 

@@ -20,7 +20,8 @@ QString ivSuffix(int iv)
 
 void Trade::init()
 {
-    m_channel = scope().channel(OPCODE, MultiPart, [this](const Message& message) { onMessage(message); });
+    m_channel = scope().channel(OPCODE, MultiPart);
+    listen();
     m_window = scope().window("trade", [this](const Widget& window) { wire(window); });
     scope().onGameEnd([this] {
         closeInvitation();
@@ -62,27 +63,21 @@ void Trade::cancel()
     m_channel.send("CANCEL");
 }
 
-void Trade::onMessage(const Message& message)
+void Trade::listen()
 {
-    const std::vector<Record> records = message.records();
-    if (records.empty())
-        return;
-    const Record& head = records.front();
-    const QString tag = head.tag();
-    if (tag == u"INVITE") {
-        showInvitation(head);
-    } else if (tag == u"OPEN") {
-        open(head);
-    } else if (tag == u"LIST") {
-        m_tab = head.text(2, m_tab);
-        m_cards = PickerCard::readAll(records);
+    m_channel.on("INVITE", [this](const Message& message) { showInvitation(message.head()); });
+    m_channel.on("OPEN", [this](const Message& message) { open(message.head()); });
+    m_channel.on("LIST", [this](const Message& message) {
+        m_tab = message.head().text(2, m_tab);
+        m_cards = PickerCard::readAll(message);
         drawPicker();
-    } else if (tag == u"STATE") {
-        m_state.apply(records);
+    });
+    m_channel.on("STATE", [this](const Message& message) {
+        m_state.apply(message);
         drawOffers();
-    } else if (tag == u"DONE" || tag == u"CLOSE") {
-        close();
-    }
+    });
+    m_channel.on("DONE", [this](const Message&) { close(); });
+    m_channel.on("CLOSE", [this](const Message&) { close(); });
 }
 
 void Trade::showInvitation(const Record& record)

@@ -21,7 +21,7 @@ public:
 
 private:
     void wire(const Widget& window);
-    void onMessage(const Message& message);
+    void listen();
     void showInvitation(const Record& record);
     void countDown(qint64 seconds);
     void closeInvitation();

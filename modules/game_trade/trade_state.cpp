@@ -2,44 +2,47 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/palette.h"
-
-#include <QRegularExpression>
+#include "gamelib/digits.h"
 
 namespace velmo::trade {
 
-std::vector<PickerCard> PickerCard::readAll(const std::vector<Record>& records)
+std::vector<PickerCard> PickerCard::readAll(const Message& message)
 {
     std::vector<PickerCard> cards;
-    for (const Record& record : records) {
-        if (record.tag() == u"P")
-            cards.push_back({.isPokemon = true,
-                             .ref = record.number(2),
-                             .name = record.text(4, "?"),
-                             .level = record.text(5, "1"),
-                             .iv = record.integer(6, -1),
-                             .busy = record.flag(7)});
-        else if (record.tag() == u"I")
-            cards.push_back({.ref = record.number(2),
-                             .clientId = record.integer(3),
-                             .name = record.text(4, "?"),
-                             .held = record.number(5, 1)});
-    }
+    readLines(message, {
+                           {"P",
+                            [&](const Record& record) {
+                                cards.push_back({.isPokemon = true,
+                                                 .ref = record.number(2),
+                                                 .name = record.text(4, "?"),
+                                                 .level = record.text(5, "1"),
+                                                 .iv = record.integer(6, -1),
+                                                 .busy = record.flag(7)});
+                            }},
+                           {"I",
+                            [&](const Record& record) {
+                                cards.push_back({.ref = record.number(2),
+                                                 .clientId = record.integer(3),
+                                                 .name = record.text(4, "?"),
+                                                 .held = record.number(5, 1)});
+                            }},
+                       });
     return cards;
 }
 
-void TradeState::apply(const std::vector<Record>& records)
+void TradeState::apply(const Message& message)
 {
     const bool wasReady = mine.ready;
-    const Record& flags = records.front();
+    const Record flags = message.head();
     mine = {.ready = flags.flag(2), .confirmed = flags.flag(4)};
     theirs = {.ready = flags.flag(3), .confirmed = flags.flag(5)};
-    for (const Record& record : records) {
-        if (record.tag() != u"M" && record.tag() != u"O")
-            continue;
-        Side& side = record.tag() == u"M" ? mine : theirs;
-        side.entries.push_back({record.number(2), record.text(3), record.integer(4), record.text(5, "?"),
-                                record.number(6, 1), record.number(7), record.integer(8, -1), record.number(9)});
-    }
+    const auto offerOf = [](Side& side) {
+        return [&side](const Record& record) {
+            side.entries.push_back({record.number(2), record.text(3), record.integer(4), record.text(5, "?"),
+                                    record.number(6, 1), record.number(7), record.integer(8, -1), record.number(9)});
+        };
+    };
+    readLines(message, {{"M", offerOf(mine)}, {"O", offerOf(theirs)}});
 
     QStringList pieces;
     for (const OfferEntry& entry : theirs.entries)
@@ -85,8 +88,7 @@ StageLine TradeState::stageLine() const
 
 qint64 amountOf(const QString& typed, qint64 free)
 {
-    static const QRegularExpression digits("[0-9]+");
-    return std::max<qint64>(1, std::min(parseNumber(digits.match(typed).captured()).value_or(1), free));
+    return std::max<qint64>(1, std::min(firstNumber(typed).value_or(1), free));
 }
 
 } // namespace velmo::trade

@@ -32,7 +32,7 @@ struct PickerCard {
     bool busy = false;
     qint64 held = 1;
 
-    static std::vector<PickerCard> readAll(const std::vector<Record>& records);
+    static std::vector<PickerCard> readAll(const Message& message);
 };
 
 struct Side {
@@ -56,8 +56,8 @@ struct TradeState {
     /// The other's offer has changed since the player last had reason to trust it.
     bool changedNotice = false;
 
-    /// `records` begins with the "STATE" line.
-    void apply(const std::vector<Record>& records);
+    /// A message headed "STATE", with a line for each entry of the offers.
+    void apply(const Message& message);
 
     bool isEmpty() const { return mine.entries.empty() && theirs.entries.empty(); }
     /// The line of the own offer for that card; null when there is none.

@@ -16,27 +16,24 @@ QString Bait::bonusLine() const
     return parts.isEmpty() ? "Sem bonus" : parts.join("   ");
 }
 
-std::optional<Gear> Gear::read(const std::vector<Record>& records)
+Gear Gear::read(const Message& message)
 {
-    if (records.empty() || records.front().tag() != u"GEAR")
-        return std::nullopt;
-    Gear gear{.requireBait = records.front().flag(2), .maxBait = records.front().number(3)};
-    for (const Record& line : records) {
-        if (line.tag() != u"MAIN")
-            continue;
-        gear.rodName = line.text(2);
-        gear.bait.reset();
-        if (!line.text(3).isEmpty()) {
-            gear.bait = Bait{.clientId = line.integer(3),
-                             .name = line.text(4, "?"),
-                             .count = line.number(5),
-                             .rarity = line.number(6),
-                             .tera = line.number(7),
-                             .desc = line.text(8),
-                             .shiny = line.number(9),
-                             .mega = line.number(10)};
-        }
-    }
+    const Record head = message.head();
+    Gear gear{.requireBait = head.flag(2), .maxBait = head.number(3)};
+    readLines(message, {{"MAIN", [&](const Record& line) {
+                             gear.rodName = line.text(2);
+                             gear.bait.reset();
+                             if (!line.text(3).isEmpty()) {
+                                 gear.bait = Bait{.clientId = line.integer(3),
+                                                  .name = line.text(4, "?"),
+                                                  .count = line.number(5),
+                                                  .rarity = line.number(6),
+                                                  .tera = line.number(7),
+                                                  .desc = line.text(8),
+                                                  .shiny = line.number(9),
+                                                  .mega = line.number(10)};
+                             }
+                         }}});
     return gear;
 }
 

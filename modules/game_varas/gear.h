@@ -33,7 +33,7 @@ struct Gear {
     std::optional<QString> rodName;
     std::optional<Bait> bait;
 
-    static std::optional<Gear> read(const std::vector<Record>& records);
+    static Gear read(const Message& message);
 
     /// The text under the slots while no bait is loaded.
     QString baitlessDescription() const;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/item_widget.h"
 #include "engine/world/local_player.h"
-#include "game_interface/thing_drag.h"
+#include "game_interface/game_interface.h"
 #include "game_textmessage/textmessage.h"
 #include "gamelib/player.h"
 
@@ -20,7 +20,8 @@ constexpr auto CompactKey = "velmoVarasCompact";
 void Varas::init()
 {
     m_compact = settings().boolean(CompactKey);
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onGearOpcode(message); });
+    m_channel = scope().channel(OPCODE);
+    m_channel.on("GEAR", [this](const Message& message) { onGear(message); });
     m_full = scope().window("varas", [this](const Widget& window) {
         wireButtons(window);
         window["compactButton"].onClick([this] { toggleCompact(); });
@@ -60,7 +61,7 @@ void Varas::acceptDrops(const Widget& target, Target kind)
 
 bool Varas::onDrop(Target kind, const Drag& drag)
 {
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     const ItemPtr item = dragged && dragged->thing ? dragged->thing->asItem() : nullptr;
     const bool rodOntoItself =
         (m_full.exists() && drag.source == m_full["rodSlot"]) || (m_mini.exists() && drag.source == m_mini["miniRod"]);
@@ -102,12 +103,10 @@ void Varas::toggleCompact()
         show();
 }
 
-void Varas::onGearOpcode(const Message& message)
+void Varas::onGear(const Message& message)
 {
-    if (auto gear = Gear::read(message.records())) {
-        m_gear = std::move(*gear);
-        refresh();
-    }
+    m_gear = Gear::read(message);
+    refresh();
 }
 
 ItemPtr Varas::rod() const

@@ -30,7 +30,7 @@ private:
     void wireButtons(const Widget& window);
     void acceptDrops(const Widget& target, Target kind);
     bool onDrop(Target kind, const Drag& drag);
-    void onGearOpcode(const Message& message);
+    void onGear(const Message& message);
     ItemPtr rod() const;
     void showRod();
     void drawFull();

@@ -6,9 +6,9 @@
 #include "engine/ui/graphics.h"
 #include "engine/world/map.h"
 
-VELMO_MODULE(game_velmoaura, velmo::aura::Aura)
+VELMO_MODULE(game_velmoaura, velmo::velmoaura::Aura)
 
-namespace velmo::aura {
+namespace velmo::velmoaura {
 namespace {
 
 constexpr int EFEITO_AURA = 823;
@@ -131,4 +131,4 @@ void Aura::sweep()
     }
 }
 
-} // namespace velmo::aura
+} // namespace velmo::velmoaura

@@ -2,7 +2,7 @@
 
 #include "gamelib/module.h"
 
-namespace velmo::aura {
+namespace velmo::velmoaura {
 
 /// Turns the skull values that stand for Pokémon types into a glowing outline and a circling effect.
 class Aura : public Module {
@@ -19,4 +19,4 @@ private:
     void sweep();
 };
 
-} // namespace velmo::aura
+} // namespace velmo::velmoaura

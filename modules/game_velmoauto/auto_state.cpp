@@ -4,7 +4,7 @@
 
 #include <ranges>
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 
 Mode modeOf(const QString& key)
 {
@@ -61,4 +61,4 @@ std::vector<Species> readSpecies(const Message& message)
     return species;
 }
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

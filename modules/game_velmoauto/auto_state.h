@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 
 struct Mode {
     const char* key;
@@ -63,4 +63,4 @@ std::vector<Ball> readBalls(const Record& record);
 /// The lines after the head record.
 std::vector<Species> readSpecies(const Message& message);
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

@@ -5,7 +5,7 @@
 #include "engine/ui/popup_menu.h"
 #include "game_velmoauto/velmoauto.h"
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 
 void BallWindow::init()
 {
@@ -132,4 +132,4 @@ void BallWindow::refreshResults()
     });
 }
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

@@ -2,7 +2,7 @@
 
 #include "gamelib/feature_window.h"
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 
 class VelmoAuto;
 struct Species;
@@ -32,4 +32,4 @@ private:
     FeatureWindow m_window;
 };
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

@@ -3,7 +3,7 @@
 #include "engine/world/map.h"
 #include "gamelib/module.h"
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 namespace {
 
 constexpr Millis FirstTick = 50ms;
@@ -48,4 +48,4 @@ void ThrowQueue::carryOut(const Job& job)
     thrown.raise(job.name);
 }
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

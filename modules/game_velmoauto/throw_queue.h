@@ -11,7 +11,7 @@ class Module;
 class Record;
 } // namespace velmo
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 
 /// Throws the balls that the server orders, at a pace that it accepts.
 class ThrowQueue {
@@ -40,4 +40,4 @@ private:
     Timer m_timer;
 };
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

@@ -5,9 +5,9 @@
 #include "gamelib/floater.h"
 #include "velmo_compat/phone_icon.h"
 
-VELMO_MODULE(game_velmoauto, velmo::automation::VelmoAuto)
+VELMO_MODULE(game_velmoauto, velmo::velmoauto::VelmoAuto)
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 namespace {
 
 using textmessage::TextMessage;
@@ -30,14 +30,15 @@ QString orElse(const QString& text, const char* fallback)
 
 void VelmoAuto::init()
 {
-    m_channel = scope().channel(OPCODE, [this](const Message& message) { onMessage(message); });
+    m_channel = scope().channel(OPCODE);
+    listen();
     m_window.init();
     scope().on(m_queue.thrown, [this](const QString& name) {
         m_state.lastInfo = "Bola em " + name;
         drawPanels();
     });
 
-    const Widget root = module<screen::GameInterface>().getRootPanel();
+    const Widget root = module<interface::GameInterface>().getRootPanel();
     scope().key(root, "Ctrl+Shift+B", [this] { toggleBall(); });
     scope().key(root, "Ctrl+Shift+X", [this] { toggleTarget(); });
     scope().key(root, "Ctrl+Shift+K", [this] { toggleWindow(); });
@@ -62,7 +63,7 @@ void VelmoAuto::createPanels()
 {
     const auto create = [this](Panel& panel, const char* id, const char* title, const char* tooltip,
                                const Action& onClick) {
-        panel.widget = gameScope().create("AutoPanel", module<screen::GameInterface>().getRootPanel());
+        panel.widget = gameScope().create("AutoPanel", module<interface::GameInterface>().getRootPanel());
         panel.widget.setId(id).setVisible(settings().boolean(panel.shownKey));
         panel.widget["title"].setText(title);
         panel.widget["row"].setTooltip(tooltip).onClick(onClick);
@@ -87,37 +88,44 @@ void VelmoAuto::createPanels()
     }
 }
 
-void VelmoAuto::onMessage(const Message& message)
+void VelmoAuto::listen()
 {
-    const Record head = message.head();
-    const QString tag = head.tag();
-    if (tag == u"THROW" && m_state.ballOn)
-        return m_queue.add(head);
-    if (tag == u"SHOW" || tag == u"HIDE")
-        return onPanelOrder(tag == u"SHOW", head.text(2) == u"target");
-    if (tag == u"TSTATE") {
+    m_channel.on("THROW", [this](const Message& message) {
+        if (m_state.ballOn)
+            m_queue.add(message.head());
+    });
+    m_channel.on("SHOW", [this](const Message& message) { onPanelOrder(true, message.head().text(2) == u"target"); });
+    m_channel.on("HIDE", [this](const Message& message) { onPanelOrder(false, message.head().text(2) == u"target"); });
+    m_channel.on("TSTATE", [this](const Message& message) {
+        const Record head = message.head();
         m_state.targetOn = head.flag(2);
         m_state.targetText = head.text(3);
-        return drawPanels();
-    }
+        drawPanels();
+    });
 
-    if (tag == u"BALLS") {
-        m_state.ballList = readBalls(head);
-    } else if (tag == u"LIST") {
+    // These change what the window shows.
+    m_channel.on("BALLS", [this](const Message& message) {
+        m_state.ballList = readBalls(message.head());
+        draw();
+    });
+    m_channel.on("LIST", [this](const Message& message) {
         m_state.pokeList = readSpecies(message);
-        m_pokeMax = head.integer(3, m_pokeMax);
-    } else if (tag == u"RESULTS") {
+        m_pokeMax = message.head().integer(3, m_pokeMax);
+        draw();
+    });
+    m_channel.on("RESULTS", [this](const Message& message) {
+        const Record head = message.head();
         m_state.results = readSpecies(message);
         m_state.resultsQuery = head.text(2);
         m_state.resultsTotal = head.integer(3);
-    } else if (tag == u"OFF") {
+        draw();
+    });
+    m_channel.on("OFF", [this](const Message& message) {
         switchBall(false);
-        if (!head.text(2).isEmpty())
-            module<TextMessage>().displayFailureMessage("Auto Ball desligado: " + head.text(2));
-    } else {
-        return;
-    }
-    draw();
+        if (const QString why = message.head().text(2); !why.isEmpty())
+            module<TextMessage>().displayFailureMessage("Auto Ball desligado: " + why);
+        draw();
+    });
 }
 
 void VelmoAuto::onPanelOrder(bool show, bool target)
@@ -233,4 +241,4 @@ void VelmoAuto::drawPanels()
                                                           : "Clique ou Ctrl+Shift+X");
 }
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

@@ -5,7 +5,7 @@
 #include "game_velmoauto/throw_queue.h"
 #include "gamelib/module.h"
 
-namespace velmo::automation {
+namespace velmo::velmoauto {
 
 /// The switches of the auto ball and the auto target. The server does all the deciding, and shows the panels.
 class VelmoAuto : public Module {
@@ -47,7 +47,7 @@ private:
 
     QString ballKey() const;
     void createPanels();
-    void onMessage(const Message& message);
+    void listen();
     void onPanelOrder(bool show, bool target);
     void setShown(const Panel& panel, bool shown);
     /// Empty when the auto ball may be switched on.
@@ -66,4 +66,4 @@ private:
     BallWindow m_window{*this};
 };
 
-} // namespace velmo::automation
+} // namespace velmo::velmoauto

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace velmo::hotbar {
+namespace velmo::velmohotbar {
 
 const UseMode& modeOf(hotkeys::UseType useType)
 {
@@ -71,4 +71,4 @@ hotkeys::HotkeyList readOlderBar(const QString& text)
     return bindings;
 }
 
-} // namespace velmo::hotbar
+} // namespace velmo::velmohotbar

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace velmo::hotbar {
+namespace velmo::velmohotbar {
 
 struct UseMode {
     const char* key;
@@ -48,4 +48,4 @@ std::map<qint64, qint64> readCounts(const QString& text);
 /// The items of the older bar, "id:subType:mode;...", under the keys that they move to.
 hotkeys::HotkeyList readOlderBar(const QString& text);
 
-} // namespace velmo::hotbar
+} // namespace velmo::velmohotbar

@@ -9,9 +9,9 @@
 #include "gamelib/gamelib.h"
 #include "gamelib/player.h"
 
-VELMO_MODULE(game_velmohotbar, velmo::hotbar::Hotbar)
+VELMO_MODULE(game_velmohotbar, velmo::velmohotbar::Hotbar)
 
-namespace velmo::hotbar {
+namespace velmo::velmohotbar {
 namespace {
 
 constexpr int OPCODE = 110;
@@ -47,7 +47,8 @@ void Hotbar::init()
     scope().on(keys().onHotkeysChanged, scope().coalesce([this] { rebuild(); }, 50ms));
 
     m_scheduleCounts = scope().coalesce([this] { refreshCounts(); }, 150ms);
-    scope().channel(OPCODE, [this](const Message& message) {
+    // Every message is the whole list of counts.
+    scope().channel(OPCODE).otherwise([this](const Message& message) {
         m_serverCounts = readCounts(message.text());
         m_scheduleCounts();
     });
@@ -100,7 +101,7 @@ void Hotbar::importOlderBar()
 
 void Hotbar::createBar()
 {
-    const auto& screen = module<screen::GameInterface>();
+    const auto& screen = module<interface::GameInterface>();
     const Widget root = screen.getRootPanel();
     // It comes late, and must not cover the windows that are open by then.
     m_bar = gameScope().create("velmohotbar", root);
@@ -177,7 +178,7 @@ void Hotbar::wireSlot(const Widget& slot, const QString& combo)
         drag.payload = DraggedSlot{combo};
         drag.cursor = "target";
         if (setting.itemId)
-            drag.ghost = screen::itemGhost(ui(), *setting.itemId);
+            drag.ghost = module<interface::GameInterface>().itemGhost(*setting.itemId);
         return !setting.isEmpty();
     });
     slot.onDragHover([slot](const Drag& drag, bool inside) {
@@ -194,7 +195,7 @@ bool Hotbar::dropOn(const QString& combo, const Drag& drag)
         keys().setHotkey(other->combo, replaced);
         return true;
     }
-    const auto* dragged = drag.carried<screen::DraggedThing>();
+    const auto* dragged = drag.carried<interface::DraggedThing>();
     const ItemPtr item = dragged && ItemWidget::isItemWidget(drag.source) ? dragged->thing->asItem() : nullptr;
     if (item)
         keys().setHotkey(combo, Setting::forItem(*item));
@@ -251,4 +252,4 @@ qint64 Hotbar::countOf(int itemId) const
     return count;
 }
 
-} // namespace velmo::hotbar
+} // namespace velmo::velmohotbar

@@ -7,7 +7,7 @@ namespace velmo::hotkeys {
 class Hotkeys;
 }
 
-namespace velmo::hotbar {
+namespace velmo::velmohotbar {
 
 /// The hotkeys as slots over the map. It keeps no bindings: every change goes through the hotkeys and comes back.
 class Hotbar : public Module {
@@ -50,4 +50,4 @@ private:
     Action m_scheduleCounts;
 };
 
-} // namespace velmo::hotbar
+} // namespace velmo::velmohotbar

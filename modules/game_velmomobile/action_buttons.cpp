@@ -4,7 +4,7 @@
 #include "game_console/console.h"
 #include "game_textmessage/textmessage.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr int TargetRange = 7;
@@ -36,7 +36,7 @@ ActionButtons::ActionButtons(Module& module, const Widget& overlay) : HudPart(mo
         if (!m_module.call("game_healthinfo", "toggleOrder"))
             screen().toggleOrder();
     });
-    scope().wrap(screen().processMouseAction, [this](const auto& next, const screen::MouseAction& action) {
+    scope().wrap(screen().processMouseAction, [this](const auto& next, const interface::MouseAction& action) {
         return processarComUsar(action) || next(action);
     });
     scope().onGameEnd([this] { m_use.setOn(false); });
@@ -105,7 +105,7 @@ void ActionButtons::botaoUsar()
     }
 }
 
-bool ActionButtons::processarComUsar(const screen::MouseAction& action)
+bool ActionButtons::processarComUsar(const interface::MouseAction& action)
 {
     if (!m_use.isOn() || action.mouseButton != Qt::LeftButton)
         return false;
@@ -121,4 +121,4 @@ bool ActionButtons::processarComUsar(const screen::MouseAction& action)
     return true;
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -2,7 +2,7 @@
 
 #include "game_velmomobile/hud_part.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// The buttons that act in the world: attack, switch target, use, and the shortcuts for NPCs, flight and orders.
 class ActionButtons : HudPart {
@@ -19,10 +19,10 @@ private:
     ThingPtr usavelDoLado() const;
     void botaoUsar();
     /// True when the tap was the one that the use mode waited for, and it had something to use.
-    bool processarComUsar(const screen::MouseAction& action);
+    bool processarComUsar(const interface::MouseAction& action);
 
     /// While it is on, the next tap on the map or on an item is a use.
     const Widget m_use = m_overlay["usar"];
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

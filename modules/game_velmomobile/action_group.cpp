@@ -4,7 +4,7 @@
 #include "game_textmessage/textmessage.h"
 #include "gamelib/floater.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr auto PlaceKey = "velmoMobileAcoesV3";
@@ -66,4 +66,4 @@ void ActionGroup::toggleLock()
                                                                             : "Botoes liberados: arraste pela alca.");
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

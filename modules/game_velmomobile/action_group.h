@@ -2,7 +2,7 @@
 
 #include "game_velmomobile/hud_part.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// Where the three action buttons are: their handle, their saved place and their lock.
 class ActionGroup : HudPart {
@@ -19,4 +19,4 @@ private:
     const Widget m_group = m_overlay["acoes"];
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

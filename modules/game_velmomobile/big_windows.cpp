@@ -1,6 +1,6 @@
 #include "game_velmomobile/big_windows.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr double BigShare = 0.4;
@@ -43,7 +43,7 @@ void BigWindows::check()
 
 Widget BigWindows::acharJanelaGrande() const
 {
-    const screen::GameInterface& game = screen();
+    const interface::GameInterface& game = screen();
     const std::array own{m_overlay,           game.getRootPanel(),  game.getMapPanel(),
                          game.getLeftPanel(), game.getRightPanel(), game.getBottomPanel()};
     const QSize room = m_overlay.size();
@@ -93,4 +93,4 @@ void BigWindows::fecharJanela()
     window.hide();
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

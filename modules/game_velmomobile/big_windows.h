@@ -2,7 +2,7 @@
 
 #include "game_velmomobile/hud_part.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// While a window takes much of the screen, the HUD steps aside and offers one button that closes it.
 class BigWindows : HudPart {
@@ -22,4 +22,4 @@ private:
     Widget m_window;
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -3,7 +3,7 @@
 #include "engine/ui/palette.h"
 #include "game_console/console.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr auto HiddenKey = "velmoChatOculto";
@@ -122,4 +122,4 @@ void ChatBox::linhaFlutuante(const QString& text, Color color)
     m_module.gameScope().after(FloatingTime, [line] { line.destroy(); });
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -2,7 +2,7 @@
 
 #include "game_velmomobile/hud_part.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// The console as a compact box with touch buttons. While that is hidden, its latest lines float over the game.
 class ChatBox : HudPart {
@@ -30,4 +30,4 @@ private:
     const Widget m_floating = m_overlay["chatFlutuante"];
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -2,7 +2,7 @@
 
 #include "client_topmenu/topmenu.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 GroupMenu::GroupMenu(Module& module, const Widget& overlay) : HudPart(module, overlay)
 {
@@ -36,4 +36,4 @@ void GroupMenu::mostrarGrupo(int index)
     });
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

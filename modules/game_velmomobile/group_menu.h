@@ -2,7 +2,7 @@
 
 #include "game_velmomobile/hud_part.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// The phone menu: the top bar's systems as tiles, one group at a time.
 class GroupMenu : HudPart {
@@ -20,4 +20,4 @@ private:
     int m_group = 0;
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

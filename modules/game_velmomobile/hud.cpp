@@ -3,7 +3,7 @@
 #include "client_options/options.h"
 #include "client_topmenu/topmenu.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr auto AudioOption = "enableAudio";
@@ -99,7 +99,7 @@ void Hud::onGameEnd()
 
 void Hud::organizarTela()
 {
-    screen().setupViewMode(screen::ViewModes::FullScreen);
+    screen().setupViewMode(interface::ViewModes::FullScreen);
     esconderTopo();
     keepPlayerInSight();
     screen().getLeftPanel().setOn(false);
@@ -148,4 +148,4 @@ void Hud::verJanelas()
     m_joystick.publicarJoystick();
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

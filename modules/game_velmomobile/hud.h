@@ -9,7 +9,7 @@
 #include "game_velmomobile/player_panels.h"
 #include "game_velmomobile/side_drawer.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// Lays the game screen out for touch, wires the top strip, and takes the other parts through a game.
 class Hud : HudPart {
@@ -42,4 +42,4 @@ private:
     ChatBox m_chat{m_module, m_overlay};
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

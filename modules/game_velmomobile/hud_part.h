@@ -2,7 +2,7 @@
 
 #include "game_interface/game_interface.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// What each part of the HUD works with. A part wires itself when it is made.
 class HudPart {
@@ -17,10 +17,10 @@ protected:
     Game& game() const { return m_module.game(); }
     ModuleScope& scope() const { return m_module.scope(); }
     NativeHooks& native() const { return m_module.client().native(); }
-    screen::GameInterface& screen() const { return m_module.module<screen::GameInterface>(); }
+    interface::GameInterface& screen() const { return m_module.module<interface::GameInterface>(); }
 
     Module& m_module;
     const Widget m_overlay;
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

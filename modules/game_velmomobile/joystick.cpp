@@ -4,7 +4,7 @@
 #include "engine/world/walker.h"
 #include "game_velmomobile/stick.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr Millis StepPeriod = 50ms;
@@ -116,4 +116,4 @@ void Joystick::soltar()
     m_base.set("knob", QPoint()).setOn(false);
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -2,7 +2,7 @@
 
 #include "game_velmomobile/hud_part.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// Walks the player for as long as a finger holds it, whether the toolkit or the native side reports that finger.
 class Joystick : HudPart {
@@ -31,4 +31,4 @@ private:
     Timer m_steps;
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -3,7 +3,7 @@
 #include "engine/ui/creature_widget.h"
 #include "engine/world/map.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 PlayerPanels::PlayerPanels(Module& module, const Widget& overlay) : HudPart(module, overlay)
 {
@@ -52,4 +52,4 @@ void PlayerPanels::atualizarMapa()
     m_map.widget()["coords"].setText(format("%d, %d, %d", position.x, position.y, position.z));
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

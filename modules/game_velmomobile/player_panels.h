@@ -3,7 +3,7 @@
 #include "game_velmomobile/hud_part.h"
 #include "gamelib/minimap.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// The two panels that follow the player: the card and the minimap.
 class PlayerPanels : HudPart {
@@ -18,4 +18,4 @@ private:
     UIMinimap m_map{m_module, m_overlay["mapa"]};
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -4,7 +4,7 @@
 #include "game_textmessage/textmessage.h"
 #include "gamelib/player.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr Millis FirstFillDelay = 200ms;
@@ -139,4 +139,4 @@ void SideDrawer::resize(const MiniWindow& window, int change)
     m_module.ui().miniWindows().save();
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -3,7 +3,7 @@
 #include "engine/ui/mini_window.h"
 #include "game_velmomobile/hud_part.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// The right panel as a drawer, and its mini windows made fit for fingers.
 class SideDrawer : HudPart {
@@ -35,4 +35,4 @@ private:
     Timer m_firstFill;
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

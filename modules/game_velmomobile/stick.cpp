@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 namespace {
 
 constexpr double DeadZone = 12;
@@ -34,4 +34,4 @@ QPoint knobOffset(QPointF offset)
     return {qFloor(offset.x() * factor), qFloor(offset.y() * factor)};
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -4,11 +4,11 @@
 
 #include <QPointF>
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 /// Where a finger this far from the joystick's centre walks; `Invalid` in the dead zone.
 Direction direcao(QPointF offset);
 /// The knob follows the finger only so far.
 QPoint knobOffset(QPointF offset);
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

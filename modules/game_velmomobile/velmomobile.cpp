@@ -2,9 +2,9 @@
 
 #include "game_velmomobile/hud.h"
 
-VELMO_MODULE(game_velmomobile, velmo::mobile::VelmoMobile)
+VELMO_MODULE(game_velmomobile, velmo::velmomobile::VelmoMobile)
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 VelmoMobile::VelmoMobile(Client& client, const ModuleDescriptor& descriptor) : Module(client, descriptor) {}
 
@@ -25,4 +25,4 @@ void VelmoMobile::alternarTeclado()
         m_hud->chat().alternarTeclado();
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

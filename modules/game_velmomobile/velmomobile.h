@@ -2,7 +2,7 @@
 
 #include "gamelib/module.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 class Hud;
 
@@ -26,4 +26,4 @@ private:
     std::unique_ptr<Hud> m_hud;
 };
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -4,10 +4,10 @@
 #include "engine/ui/clipboard.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/world/chat.h"
-#include "game_interface/side_window.h"
 #include "game_textmessage/textmessage.h"
 #include "gamelib/chat_console.h"
 #include "gamelib/chat_entries.h"
+#include "gamelib/side_window.h"
 
 VELMO_MODULE(game_viplist, velmo::viplist::VipList)
 
@@ -44,7 +44,7 @@ void VipList::init()
 
 void VipList::createWindow()
 {
-    m_window = screen::createSideWindow(*this, gameScope(), "viplist", m_button);
+    m_window = createSideWindow(*this, gameScope(), "viplist", m_button);
     m_window["contentsPanel"].onRightClick([this](const MouseEvent& event) { showListMenu(event.position); });
     refresh();
 }

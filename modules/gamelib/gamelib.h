@@ -24,9 +24,10 @@ public:
     LoginSession& loginSession() { return m_loginSession; }
     LoginKeys& loginKeys() { return m_loginKeys; }
 
-    /// A module's own value that must outlast its reload, one of each type.
+    /// A module's own value that must outlast its reload, one of each type, until the client exits; unlike
+    /// `Game::keptForGame`, it lasts through logouts.
     template<typename Value>
-    Value& kept()
+    Value& keptForRun()
     {
         std::any& value = m_kept[typeid(Value)];
         return value.has_value() ? *std::any_cast<Value>(&value) : value.emplace<Value>();

@@ -24,6 +24,7 @@ public:
 
     /// Lasts until the module terminates.
     ModuleScope& scope() { return m_scope; }
+    const ModuleScope& scope() const { return m_scope; }
     /// Lasts until the game ends: it is cleared after the module's own handlers of `ended`.
     ModuleScope& gameScope();
 

@@ -50,13 +50,6 @@ Channel ModuleScope::channel(int opcode, Delivery delivery)
     return Channel(client().game(), opcode, routes);
 }
 
-Channel ModuleScope::channel(int opcode, Delivery delivery, Channel::Handler handler)
-{
-    const Channel made = channel(opcode, delivery);
-    made.otherwise(std::move(handler));
-    return made;
-}
-
 Ticket ModuleScope::messageMode(MessageMode mode, std::function<void(MessageMode, const QString&)> handler)
 {
     return own(m_module.lib().messageModes().registerMessageMode(mode, std::move(handler)));

@@ -30,8 +30,6 @@ public:
 
     /// An extended-message channel whose handlers, added with `Channel::on`, last as long as this scope.
     Channel channel(int opcode, Delivery delivery = SinglePart);
-    Channel channel(int opcode, Channel::Handler handler) { return channel(opcode, SinglePart, std::move(handler)); }
-    Channel channel(int opcode, Delivery delivery, Channel::Handler handler);
     /// The server's text messages of one mode.
     Ticket messageMode(MessageMode mode, std::function<void(MessageMode, const QString&)> handler);
 

@@ -46,7 +46,7 @@ bool isSorcerer(int id);
 bool isDruid(int id);
 bool isMonk(int id);
 
-/// The character that a module has loaded; `GameLib::kept` holds the one record.
+/// The character that a module has loaded; `GameLib::keptForRun` holds the one record.
 struct LoadedPlayer {
     qint64 playerId = 0;
     QString playerName;

@@ -1,6 +1,6 @@
 #include "rc_sound/area_music.h"
 
-#include "game_interface/side_window.h"
+#include "gamelib/side_window.h"
 #include "rc_sound/areas.h"
 
 VELMO_MODULE(rc_sound, velmo::sound::AreaMusic)
@@ -10,7 +10,7 @@ namespace velmo::sound {
 void AreaMusic::init()
 {
     scope().onGameStart([this] {
-        m_window = screen::createSideWindow(*this, gameScope(), "rcsound", {});
+        m_window = createSideWindow(*this, gameScope(), "rcsound", {});
         stopSound();
         gameScope().defer([this] { toggleSound(); });
         m_checks = gameScope().every(500ms, [this] { toggleSound(); });

@@ -5,7 +5,7 @@
 #include "tools/scenario/stage.h"
 #include "tools/testing/testing.h"
 
-namespace velmo::attachments {
+namespace velmo::attachedeffects {
 namespace {
 
 using Placement = AttachedEffect::Placement;
@@ -100,4 +100,4 @@ TEST_F(SampleEffectsPixels, EachOfTheElevenShows)
 }
 
 } // namespace
-} // namespace velmo::attachments
+} // namespace velmo::attachedeffects

@@ -2,7 +2,7 @@
 #include "tools/scenario/stage.h"
 #include "tools/testing/testing.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 TEST(ScreenHooks, OtherModulesAddMenuEntriesAndTakeOverAUseWith)
@@ -35,4 +35,4 @@ TEST(ScreenHooks, OtherModulesAddMenuEntriesAndTakeOverAUseWith)
 }
 
 } // namespace
-} // namespace velmo::screen
+} // namespace velmo::interface

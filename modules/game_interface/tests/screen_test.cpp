@@ -6,7 +6,7 @@
 #include "tools/scenario/stage.h"
 #include "tools/testing/testing.h"
 
-namespace velmo::screen {
+namespace velmo::interface {
 namespace {
 
 class Screen : public testing::Test {
@@ -85,4 +85,4 @@ TEST_F(Screen, EveryItemSlotGetsTheClientsItemBehaviour)
 }
 
 } // namespace
-} // namespace velmo::screen
+} // namespace velmo::interface

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QImage>
 
-namespace velmo::moves {
+namespace velmo::pokemonmoves {
 namespace {
 
 class MoveIconsTest : public testing::Test {
@@ -46,7 +46,7 @@ TEST_F(MoveIconsTest, TheTableGivesTheTypeAndTheFirstRuleTheGlyph)
 TEST_F(MoveIconsTest, AWidgetKeepsOneTintedGlyphWhichACustomPictureHides)
 {
     const QTemporaryDir mods;
-    const QString custom = "/modules/game_pokemonmoves/moves_icon/custom";
+    const QString custom = "/game_pokemonmoves/moves_icon/custom";
     QDir().mkpath(mods.path() + custom);
     QImage(36, 36, QImage::Format_Mono).save(mods.path() + custom + "/razor leaf.png");
     resources.addSearchPath(mods.path());
@@ -62,4 +62,4 @@ TEST_F(MoveIconsTest, AWidgetKeepsOneTintedGlyphWhichACustomPictureHides)
 }
 
 } // namespace
-} // namespace velmo::moves
+} // namespace velmo::pokemonmoves

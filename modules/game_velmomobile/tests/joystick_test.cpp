@@ -2,7 +2,7 @@
 #include "tools/scenario/stage.h"
 #include "tools/testing/testing.h"
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 TEST(Joystick, TakesTheNativeSidesFingerOnlyWhereItLiesFree)
 {
@@ -30,4 +30,4 @@ TEST(Joystick, TakesTheNativeSidesFingerOnlyWhereItLiesFree)
     EXPECT_FALSE(native.velmoJoystickToque(JoystickTouch::Touch, east));
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -4,7 +4,7 @@
 
 #include <QtMath>
 
-namespace velmo::mobile {
+namespace velmo::velmomobile {
 
 TEST(Stick, DiagonalsAreNarrowerThanStraights)
 {
@@ -20,4 +20,4 @@ TEST(Stick, DiagonalsAreNarrowerThanStraights)
     EXPECT_EQ(direcao({0, 12}), South);
 }
 
-} // namespace velmo::mobile
+} // namespace velmo::velmomobile

@@ -2,6 +2,7 @@
 #include "engine/world/map.h"
 #include "engine/world/things.h"
 #include "gamelib/creature_marks.h"
+#include "gamelib/digits.h"
 #include "gamelib/floater.h"
 #include "gamelib/formatting.h"
 #include "tools/testing/testing.h"
@@ -61,6 +62,16 @@ TEST(Floater, APlaceInANodeNeedsBothNumbers)
     EXPECT_EQ(node, (QJsonObject{{"side", "vertical"}}));
     EXPECT_EQ(readPlace({{"x", 5}}), std::nullopt);
     EXPECT_EQ(readPlace({{"x", "5"}, {"y", 6}}), std::nullopt);
+}
+
+TEST(Digits, TheFirstRunOfDigitsSaturates)
+{
+    const std::pair<QString, std::optional<qint64>> cases[] = {
+        {"x12 de 30", 12}, {"007", 7}, {"-5", 5}, {"1.500", 1}, {"99999999999999999999", MaxNumber},
+        {"nada", {}},      {"", {}},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(firstNumber(text), number) << qPrintable(text);
 }
 
 TEST(Formatting, NumbersAndTextsAtTheirThresholds)

@@ -1,9 +1,9 @@
-#include "game_interface/side_window.h"
+#include "gamelib/side_window.h"
 
 #include "gamelib/game_screen.h"
 #include "gamelib/module.h"
 
-namespace velmo::screen {
+namespace velmo {
 
 MiniWindow createSideWindow(const Module& module, ModuleScope& owner, const QString& layout, const Widget& button)
 {
@@ -12,4 +12,4 @@ MiniWindow createSideWindow(const Module& module, ModuleScope& owner, const QStr
     return window;
 }
 
-} // namespace velmo::screen
+} // namespace velmo
