@@ -51,6 +51,12 @@ Subscription MapWidget::onFrame(std::function<void(const MapGeometry&)> handler)
     return view ? view->frame.subscribe(std::move(handler)) : Subscription();
 }
 
+void MapWidget::redraw() const
+{
+    if (auto* view = qobject_cast<MapView*>(item()))
+        view->requestFrame();
+}
+
 Scene MapWidget::scene() const
 {
     MapView::State* view = viewOf(*this);

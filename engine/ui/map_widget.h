@@ -36,6 +36,9 @@ public:
     Subscription onFrame(std::function<void(const MapGeometry&)> handler) const;
     /// Builds what the next frame would draw, on any backend.
     Scene scene() const;
+    /// The map is drawn only when it changes: what it shows of a module's own, such as the widgets that follow
+    /// creatures, asks for a frame here when that changes.
+    void redraw() const;
 
 private:
     MapOptions* writableOptions() const;
@@ -43,8 +46,10 @@ private:
     template<typename Value>
     void setOption(Value MapOptions::*option, const Value& value) const
     {
-        if (MapOptions* options = writableOptions())
+        if (MapOptions* options = writableOptions(); options && !(options->*option == value)) {
             options->*option = value;
+            redraw();
+        }
     }
 };
 

@@ -21,8 +21,12 @@ void PokeInfo::init()
     m_options = &module<options::Options>();
     m_map = MapWidget(service<GameScreen>()->getMapPanel());
     // A message is a batch of lines of any of the tags.
-    scope().channel(OPCODE, MultiPart).otherwise([this](const Message& message) { tags().read(message); });
+    scope().channel(OPCODE, MultiPart).otherwise([this](const Message& message) {
+        tags().read(message);
+        m_map.redraw();
+    });
     scope().own(m_map.onFrame([this](const MapGeometry& geometry) { update(geometry); }));
+    scope().on(module<options::Options>().changed, [this](const QString&) { m_map.redraw(); });
     scope().onGameEnd([this] {
         m_tags.reset();
         if (m_diagnostics)
@@ -73,6 +77,7 @@ void PokeInfo::toggleDebug()
         m_diagnostics.emplace(scope().create("diagnostics", m_map));
     module<textmessage::TextMessage>().displayStatusMessage(
         format("Diagnostico dos nomes: %s", m_diagnostics ? "ligado (veja o terminal)" : "desligado"));
+    m_map.redraw();
 }
 
 } // namespace velmo::pokeinfo

@@ -14,6 +14,7 @@
 #include "tools/sandbox/local_client.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QQuickPaintedItem>
@@ -31,6 +32,7 @@ constexpr int ChatLines = 100;
 constexpr Millis WarmUp = 2s;
 constexpr Millis Sample = 3s;
 constexpr Millis CpuSample = 10s;
+constexpr int KeyTurns = 20;
 
 /// The real client with empty settings, started as `velmo` does it.
 struct RunningClient {
@@ -179,6 +181,37 @@ std::pair<double, double> cpuOver(Millis span)
     return {100 * (cpuSeconds(RUSAGE_SELF) - process) / seconds, 100 * (cpuSeconds(RUSAGE_THREAD) - main) / seconds};
 }
 
+/// From a key that turns the player to the end of the first frame that shows him turned.
+double keyFrameTime(RunningClient& running)
+{
+    QQuickWindow& window = running.window();
+    const std::shared_ptr<LocalPlayer> player = running.client.game().localPlayer();
+    std::vector<double> times;
+    for (int turn = 0; turn < KeyTurns; ++turn) {
+        const bool left = turn % 2 == 0;
+        const Direction wanted = left ? Direction::West : Direction::East;
+        const Qt::Key key = left ? Qt::Key_Left : Qt::Key_Right;
+        // Keys come at every moment of a frame.
+        runFor(Millis(100 + turn * 7 % 23));
+        QElapsedTimer timer;
+        std::optional<double> took;
+        const QMetaObject::Connection shown = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+            if (!took && player->direction == wanted)
+                took = millisSince(timer);
+        });
+        timer.start();
+        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, key, Qt::ControlModifier));
+        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyRelease, key, Qt::ControlModifier));
+        runFor(300ms);
+        QObject::disconnect(shown);
+        if (took)
+            times.push_back(*took);
+    }
+    if (times.size() < KeyTurns / 2)
+        throw std::runtime_error("the player did not turn");
+    return median(times);
+}
+
 void logIn(RunningClient& running, const sandbox::Sandbox& servers)
 {
     Game& game = running.client.game();
@@ -262,6 +295,7 @@ void measureIdle()
     print("town_fps", meter.fps());
     print("town_cpu", process);
     print("town_main_cpu", main);
+    print("key_frame_ms", keyFrameTime(running));
 }
 
 } // namespace velmo::bench
