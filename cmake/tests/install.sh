@@ -1,0 +1,46 @@
+#!/bin/sh
+# Installs the build into an empty folder and starts the installed sandbox and client from elsewhere: each must find
+# what it reads beside itself, with no link back into the checkout.
+set -eu
+build=$1
+prefix=$(mktemp -d)
+sandbox=
+client=
+trap 'kill $sandbox $client 2>/dev/null || true; rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+if [ -n "$(find "$prefix" -type l)" ]; then
+    echo "The installation holds links:" && find "$prefix" -type l && exit 1
+fi
+
+cd /
+export HOME="$prefix/home" XDG_DATA_HOME="$prefix/home/data" XDG_CACHE_HOME="$prefix/home/cache"
+export XDG_RUNTIME_DIR="$prefix/home/run" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+mkdir -p "$prefix/home" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$prefix/bin/velmo" --version | grep -q "^velmo [0-9]"
+
+"$prefix/bin/velmo-sandbox" --config "$prefix/config.json" &
+sandbox=$!
+tries=0
+until [ -e "$prefix/config.json" ]; do
+    kill -0 $sandbox 2>/dev/null && [ $((tries += 1)) -lt 300 ] || { echo "The sandbox did not start" && exit 1; }
+    sleep 0.1
+done
+
+# Started, it waits for the user and spends no time.
+"$prefix/bin/velmo" --config "$prefix/config.json" &
+client=$!
+log="$prefix/share/velmo/velmo.log"
+before=-1
+rests=0
+tries=0
+while [ $rests -lt 5 ]; do
+    kill -0 $client 2>/dev/null && [ $((tries += 1)) -lt 300 ] || { echo "The client did not come to rest" && cat "$log" && exit 1; }
+    sleep 0.2
+    ticks=$(awk '{ print $14 + $15 }' /proc/$client/stat)
+    [ "$ticks" = "$before" ] && rests=$((rests + 1)) || rests=0
+    before=$ticks
+done
+grep -q "passo: modules" "$log"
+if grep -E "^(WARNING|ERROR|FATAL ERROR): " "$log"; then
+    exit 1
+fi
