@@ -45,21 +45,34 @@ TEST_F(Translation, EveryLanguageHasEveryText)
 TEST_F(Translation, EveryTextInTheSourcesIsNeeded)
 {
     const QRegularExpression call(R"re(\btr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    // tr(on ? "Hide" : "Show") needs both.
+    const QRegularExpression choice(R"re(\btr\([^()";]*\?\s*("(?:[^"\\]|\\.)*")\s*:\s*("(?:[^"\\]|\\.)*"))re");
+    const auto isNeeded = [&](const QString& literal) {
+        return locales.neededTranslations().contains(
+            QJsonDocument::fromJson('[' + literal.toUtf8() + ']')[0].toString());
+    };
     int calls = 0;
+    int choices = 0;
     for (const char* folder : {"modules", "data"}) {
         QDirIterator sources(sourcePath(folder), {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
         while (sources.hasNext()) {
             if (sources.next().contains("/tests/"))
                 continue;
-            for (const auto& match : call.globalMatch(QString::fromUtf8(*files::read(sources.filePath())))) {
+            const QString source = QString::fromUtf8(*files::read(sources.filePath()));
+            for (const auto& match : call.globalMatch(source)) {
                 const QString literal = match.captured(1).replace(QRegularExpression("\"\\s+\""), "");
-                const QString text = QJsonDocument::fromJson('[' + literal.toUtf8() + ']')[0].toString();
-                EXPECT_TRUE(locales.neededTranslations().contains(text)) << qPrintable(sources.filePath() + literal);
+                EXPECT_TRUE(isNeeded(literal)) << qPrintable(sources.filePath() + literal);
                 ++calls;
+            }
+            for (const auto& match : choice.globalMatch(source)) {
+                for (const QString& literal : {match.captured(1), match.captured(2)})
+                    EXPECT_TRUE(isNeeded(literal)) << qPrintable(sources.filePath() + literal);
+                ++choices;
             }
         }
     }
     EXPECT_GT(calls, 100);
+    EXPECT_GT(choices, 5);
 }
 
 } // namespace
