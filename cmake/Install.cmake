@@ -16,4 +16,4 @@ install(CODE [[
   endforeach()
 ]])
 
-add_test(NAME install COMMAND sh "${PROJECT_SOURCE_DIR}/cmake/tests/install.sh" "${PROJECT_BINARY_DIR}")
+add_test(NAME install COMMAND sh "${PROJECT_SOURCE_DIR}/cmake/tests/install.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}")

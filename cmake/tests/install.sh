@@ -2,12 +2,13 @@
 # Installs the build into an empty folder and starts the installed sandbox and client from elsewhere: each must find
 # what it reads beside itself, with no link back into the checkout.
 set -eu
-build=$1
+cmake=$1
+build=$2
 prefix=$(mktemp -d)
 sandbox=
 client=
 trap 'kill $sandbox $client 2>/dev/null || true; rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
 if [ -n "$(find "$prefix" -type l)" ]; then
     echo "The installation holds links:" && find "$prefix" -type l && exit 1
 fi
