@@ -1,4 +1,5 @@
 #include "game_phone/chats.h"
+#include "game_phone/market.h"
 #include "game_phone/phone.h"
 #include "game_phone/rules.h"
 
@@ -13,11 +14,11 @@ struct App {
     bool onPhone;
 };
 
-/// The apps that this phone has; the house rental, the contact book and the phone's own market come later.
+/// The apps that this phone has; the house rental and the contact book come later.
 constexpr std::array Apps{
-    App{"appChat", "Conversas", "app_chat", true},   App{"appLoc", "Loc", "app_loc", true},
-    App{"appMarket", "Market", "app_market", false}, App{"appPC", "PC", "app_pc", false},
-    App{"appBank", "VivoRuzo", "app_bank", false},   App{"appMark", "Zovi", "app_mark", false},
+    App{"appChat", "Conversas", "app_chat", true},  App{"appLoc", "Loc", "app_loc", true},
+    App{"appMarket", "Market", "app_market", true}, App{"appPC", "PC", "app_pc", false},
+    App{"appBank", "VivoRuzo", "app_bank", false},  App{"appMark", "Zovi", "app_mark", false},
 };
 constexpr std::array LaterApps{"appHouses", "appContacts"};
 
@@ -39,7 +40,13 @@ void Phone::wireHome(const Widget& window)
     window["homeHint"].setText(PhoneHint);
     window["appChat"].onClick([this] { m_chats->open(ChatMode::Chat); });
     window["appLoc"].onClick([this] { m_chats->open(ChatMode::Loc); });
-    window["appMarket"].onClick([this] { m_channel.send("NBMARKET"); });
+    // The notebook opens the PC's own market; the phone has a market of its own.
+    window["appMarket"].onClick([this] {
+        if (m_device == u"notebook")
+            m_channel.send("NBMARKET");
+        else
+            m_market->open();
+    });
     window["appPC"].onClick([this] { m_channel.send("NBPC"); });
     window["appBank"].onClick([this] { m_channel.send("NBBANK"); });
     // The mart asks its own server for its window.

@@ -2,6 +2,7 @@
 
 #include "client_topmenu/topmenu.h"
 #include "game_phone/chats.h"
+#include "game_phone/market.h"
 #include "game_phone/rules.h"
 #include "gamelib/formatting.h"
 
@@ -15,7 +16,7 @@ constexpr auto HOTKEY = "Ctrl+Shift+T";
 constexpr Millis ClockPeriod = 15s;
 
 /// The views that stand in the layout, each a panel named after it.
-const QStringList Views{"home", "chats", "conv", "members"};
+const QStringList Views{"home", "chats", "conv", "members", "market", "sell"};
 
 } // namespace
 
@@ -28,6 +29,7 @@ void Phone::init()
     m_channel = scope().channel(OPCODE, MultiPart);
     m_window = scope().window("phone", [this](const Widget& window) { wire(window); });
     m_chats = std::make_unique<Chats>(*this);
+    m_market = std::make_unique<Market>(*this);
     m_channel.on("HOME", [this](const Message& message) { showHome(message); });
     m_channel.on("CLOSE", [this](const Message&) { hide(); });
     m_channel.on("INFO", [this](const Message& message) {
@@ -54,6 +56,7 @@ void Phone::wire(const Widget& window)
     window["optionsCancel"].onClick([this] { hideCards(); });
     wireHome(window);
     m_chats->wire(window);
+    m_market->wire(window);
     applyTheme(std::nullopt);
     m_device.clear();
     applyDevice("phone");
@@ -104,6 +107,8 @@ void Phone::goBack()
         return m_chats->leaveConversation();
     if (m_view == u"members")
         return m_chats->leaveMembers();
+    if (m_view == u"sell")
+        return m_market->open();
     setView("home");
 }
 

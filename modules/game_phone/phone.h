@@ -7,6 +7,7 @@
 namespace velmo::phone {
 
 class Chats;
+class Market;
 
 /// One of the phone's options on its options card.
 struct Option {
@@ -61,6 +62,7 @@ private:
     Channel m_channel;
     FeatureWindow m_window;
     std::unique_ptr<Chats> m_chats;
+    std::unique_ptr<Market> m_market;
     QString m_view = "home";
     Color m_theme = Color::rgb(0x3478dc);
     QString m_device;

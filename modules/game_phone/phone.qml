@@ -172,6 +172,82 @@ DeviceFrame {
         }
     }
 
+    ColumnLayout {
+        objectName: "marketView"
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+        visible: false
+
+        Label { objectName: "balanceLabel"; Layout.fillWidth: true; color: Theme.gold; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            TextField { objectName: "searchEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "Nome do item ou pokemon" }
+            Button { objectName: "searchButton"; padding: Theme.gap; text: "Buscar" }
+        }
+        // The filters wrap in the phone's width.
+        Flow { objectName: "filterGrid"; Layout.fillWidth: true; spacing: Theme.small }
+        List {
+            objectName: "marketList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            emptyText: "Nenhum anuncio encontrado."
+            row: PhoneOffer {}
+        }
+        PhonePager { Layout.fillWidth: true; prevName: "prevPage"; labelName: "pageLabel"; nextName: "nextPage" }
+    }
+
+    ColumnLayout {
+        objectName: "sellView"
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+        visible: false
+
+        Flow { objectName: "sellCats"; Layout.fillWidth: true; spacing: Theme.small }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            TextField { objectName: "sellSearch"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "Buscar nesta aba" }
+            Button { objectName: "sellSearchButton"; padding: Theme.gap; text: "Buscar" }
+        }
+        Label { objectName: "sellHint"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
+        List {
+            objectName: "sellList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 60
+            row: PhoneSellRow {}
+        }
+        PhonePager { Layout.fillWidth: true; prevName: "sellPrev"; labelName: "sellPageLabel"; nextName: "sellNext" }
+        // What is picked, for how much, how many and in what.
+        Well {
+            Layout.fillWidth: true
+            implicitHeight: sellPanel.implicitHeight + 2 * Theme.gap
+
+            ColumnLayout {
+                id: sellPanel
+                x: Theme.gap
+                y: Theme.gap
+                width: parent.width - 2 * Theme.gap
+                spacing: 6
+
+                Label { objectName: "sellSelected"; Layout.fillWidth: true; font.weight: Font.DemiBold; elide: Text.ElideRight }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Label { text: "Preco"; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
+                    TextField { objectName: "sellPrice"; Layout.fillWidth: true; Layout.minimumWidth: 50; placeholderText: "0" }
+                    Label { text: "Qtd"; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
+                    TextField { objectName: "sellCount"; Layout.preferredWidth: 56 }
+                    Button { objectName: "sellCurrency"; padding: Theme.gap; Layout.preferredWidth: 84 }
+                }
+                Button { objectName: "sellButton"; Layout.fillWidth: true; primary: true; text: "Anunciar" }
+            }
+        }
+    }
+
     overlay: [
         Rectangle {
             objectName: "lookupCard"

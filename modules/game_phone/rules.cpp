@@ -3,6 +3,7 @@
 #include "engine/core/record.h"
 #include "engine/core/text.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -117,6 +118,50 @@ QString outgoingGroupName(const QString& typed)
     if (byteLength(name) < MinGroupBytes)
         return {};
     return cutBytes(name, MaxGroupBytes);
+}
+
+namespace {
+
+constexpr int MaxSearchBytes = 30;
+constexpr int MaxTabBytes = 8;
+constexpr int MaxAliasBytes = 32;
+constexpr int MaxNoteBytes = 64;
+
+QString withoutBreaks(QString text)
+{
+    return text.remove(u'|').remove(u'\n').remove(u'\r');
+}
+
+} // namespace
+
+QString outgoingSearch(const QString& typed)
+{
+    return cutBytes(withoutBreaks(typed), MaxSearchBytes);
+}
+
+QString sellTabCaption(const QString& name)
+{
+    static const QHash<QString, QString> Short{
+        {"Pokemons", "Pokemons"}, {"Pokebolas", "Balls"},    {"Mega Stones", "Megas"}, {"Pocoes", "Pocoes"},
+        {"Held Items", "Held"},   {"Vitaminas", "Vitamin."}, {"Moedas", "Moedas"},     {"Outros", "Outros"},
+        {"Stones", "Stones"},     {"Pesca", "Pesca"},
+    };
+    return Short.value(name, cutBytes(name, MaxTabBytes));
+}
+
+QString outgoingAlias(const QString& typed)
+{
+    return cutBytes(withoutBreaks(typed), MaxAliasBytes);
+}
+
+QString outgoingNote(const QString& typed)
+{
+    QString note = typed;
+    for (QChar& character : note) {
+        if (character == u'|' || character == u'\n' || character == u'\r')
+            character = u' ';
+    }
+    return cutBytes(note, MaxNoteBytes);
 }
 
 } // namespace velmo::phone

@@ -42,4 +42,13 @@ QString outgoingMessage(const QString& typed);
 /// A group's name as it goes out, cut to 24 bytes; empty when it is shorter than 2.
 QString outgoingGroupName(const QString& typed);
 
+/// A market search as it goes out: no field separators or line ends, at most 30 bytes.
+QString outgoingSearch(const QString& typed);
+/// What a tab of the PC is called on the sell listing: its short caption, or the first 8 bytes of its name.
+QString sellTabCaption(const QString& name);
+/// A contact's alias as it goes out: separators and line ends removed, at most 32 bytes.
+QString outgoingAlias(const QString& typed);
+/// A contact's note as it goes out: separators and line ends turned into blanks, at most 64 bytes.
+QString outgoingNote(const QString& typed);
+
 } // namespace velmo::phone

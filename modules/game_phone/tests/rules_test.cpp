@@ -94,5 +94,26 @@ TEST(PhoneRules, TypedIdsAreTheFirstRunOfDigits)
     EXPECT_EQ(firstNumber(QString(40, u'9')), MaxNumber);
 }
 
+TEST(PhoneRules, SearchesAliasesAndNotesAreCleanedAndCutByBytes)
+{
+    EXPECT_EQ(outgoingSearch("ultra|ball\r\n"), "ultraball");
+    EXPECT_EQ(outgoingSearch(QString(40, u'a')), QString(30, u'a'));
+    // A character of two bytes is never split.
+    EXPECT_EQ(outgoingSearch(QString(29, u'a') + "é"), QString(29, u'a'));
+    EXPECT_EQ(outgoingAlias("Ma|ri\nna"), "Marina");
+    EXPECT_EQ(outgoingAlias(QString(40, u'b')), QString(32, u'b'));
+    EXPECT_EQ(outgoingNote("troca|de\nshiny\r"), "troca de shiny ");
+    EXPECT_EQ(outgoingNote(QString(70, u'c')), QString(64, u'c'));
+}
+
+TEST(PhoneRules, SellTabsHaveShortCaptionsOrTheirFirstEightBytes)
+{
+    EXPECT_EQ(sellTabCaption("Pokebolas"), "Balls");
+    EXPECT_EQ(sellTabCaption("Vitaminas"), "Vitamin.");
+    EXPECT_EQ(sellTabCaption("Mega Stones"), "Megas");
+    EXPECT_EQ(sellTabCaption("Cristais Raros"), "Cristais");
+    EXPECT_EQ(sellTabCaption("Ovos"), "Ovos");
+}
+
 } // namespace
 } // namespace velmo::phone
