@@ -1,4 +1,6 @@
 #include "game_phone/chats.h"
+#include "game_phone/contacts.h"
+#include "game_phone/houses.h"
 #include "game_phone/market.h"
 #include "game_phone/phone.h"
 #include "game_phone/rules.h"
@@ -14,13 +16,13 @@ struct App {
     bool onPhone;
 };
 
-/// The apps that this phone has; the house rental and the contact book come later.
+/// The apps that this phone has.
 constexpr std::array Apps{
     App{"appChat", "Conversas", "app_chat", true},  App{"appLoc", "Loc", "app_loc", true},
+    App{"appHouses", "Aluguel", "app_house", true}, App{"appContacts", "Contatos", "app_contacts", true},
     App{"appMarket", "Market", "app_market", true}, App{"appPC", "PC", "app_pc", false},
     App{"appBank", "VivoRuzo", "app_bank", false},  App{"appMark", "Zovi", "app_mark", false},
 };
-constexpr std::array LaterApps{"appHouses", "appContacts"};
 
 constexpr auto PhoneHint = "Passe o seu ID para os amigos te adicionarem.";
 constexpr auto NotebookHint =
@@ -35,11 +37,11 @@ void Phone::wireHome(const Widget& window)
         widget["name"].setText(app.caption);
         widget["icon"].setImage(scope().folder() + "/images/" + app.icon);
     }
-    for (const char* id : LaterApps)
-        window[id].hide();
     window["homeHint"].setText(PhoneHint);
     window["appChat"].onClick([this] { m_chats->open(ChatMode::Chat); });
     window["appLoc"].onClick([this] { m_chats->open(ChatMode::Loc); });
+    window["appHouses"].onClick([this] { m_houses->open(); });
+    window["appContacts"].onClick([this] { m_contacts->open(); });
     // The notebook opens the PC's own market; the phone has a market of its own.
     window["appMarket"].onClick([this] {
         if (m_device == u"notebook")

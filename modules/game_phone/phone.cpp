@@ -2,6 +2,8 @@
 
 #include "client_topmenu/topmenu.h"
 #include "game_phone/chats.h"
+#include "game_phone/contacts.h"
+#include "game_phone/houses.h"
 #include "game_phone/market.h"
 #include "game_phone/rules.h"
 #include "gamelib/formatting.h"
@@ -16,7 +18,7 @@ constexpr auto HOTKEY = "Ctrl+Shift+T";
 constexpr Millis ClockPeriod = 15s;
 
 /// The views that stand in the layout, each a panel named after it.
-const QStringList Views{"home", "chats", "conv", "members", "market", "sell"};
+const QStringList Views{"home", "chats", "conv", "members", "market", "sell", "houses", "contacts", "contactEdit"};
 
 } // namespace
 
@@ -30,11 +32,14 @@ void Phone::init()
     m_window = scope().window("phone", [this](const Widget& window) { wire(window); });
     m_chats = std::make_unique<Chats>(*this);
     m_market = std::make_unique<Market>(*this);
+    m_houses = std::make_unique<Houses>(*this);
+    m_contacts = std::make_unique<Contacts>(*this);
     m_channel.on("HOME", [this](const Message& message) { showHome(message); });
     m_channel.on("CLOSE", [this](const Message&) { hide(); });
     m_channel.on("INFO", [this](const Message& message) {
-        // The contact sheet takes purpose "K" once the contact book is here.
-        if (message.head().text(2) != u"K")
+        if (message.head().text(2) == u"K")
+            m_contacts->showLookup(message.head());
+        else
             m_chats->showLookup(message.head());
     });
     scope().onGameEnd([this] {
@@ -57,6 +62,8 @@ void Phone::wire(const Widget& window)
     wireHome(window);
     m_chats->wire(window);
     m_market->wire(window);
+    m_houses->wire(window);
+    m_contacts->wire(window);
     applyTheme(std::nullopt);
     m_device.clear();
     applyDevice("phone");
@@ -77,6 +84,11 @@ void Phone::hide()
 void Phone::toggle()
 {
     m_window.isVisible() ? hide() : show();
+}
+
+void Phone::openContactEdit(qint64 id, bool isNew)
+{
+    m_contacts->openSheet(id, isNew);
 }
 
 void Phone::present()
@@ -109,6 +121,8 @@ void Phone::goBack()
         return m_chats->leaveMembers();
     if (m_view == u"sell")
         return m_market->open();
+    if (m_view == u"contactEdit")
+        return m_contacts->open();
     setView("home");
 }
 

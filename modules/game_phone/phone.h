@@ -7,6 +7,8 @@
 namespace velmo::phone {
 
 class Chats;
+class Contacts;
+class Houses;
 class Market;
 
 /// One of the phone's options on its options card.
@@ -32,6 +34,8 @@ public:
     Q_INVOKABLE void hide();
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void applyDevice(const QString& kind);
+    /// The contact sheet: of a book contact's phone ID, or empty for 0.
+    Q_INVOKABLE void openContactEdit(qint64 id, bool isNew);
 
     // What the apps share.
     const Channel& channel() const { return m_channel; }
@@ -63,6 +67,8 @@ private:
     FeatureWindow m_window;
     std::unique_ptr<Chats> m_chats;
     std::unique_ptr<Market> m_market;
+    std::unique_ptr<Houses> m_houses;
+    std::unique_ptr<Contacts> m_contacts;
     QString m_view = "home";
     Color m_theme = Color::rgb(0x3478dc);
     QString m_device;

@@ -248,6 +248,88 @@ DeviceFrame {
         }
     }
 
+    ColumnLayout {
+        objectName: "housesView"
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+        visible: false
+
+        Paragraph { objectName: "housesInfo"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
+        TextField { objectName: "houseSearch"; Layout.fillWidth: true; placeholderText: "Nome, cidade ou numero"; Ui.tooltip: "Buscar por nome ou cidade" }
+        List {
+            objectName: "housesList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            emptyText: "Nenhuma casa livre no momento."
+            row: PhoneHouse {}
+        }
+    }
+
+    ColumnLayout {
+        objectName: "contactsView"
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+        visible: false
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Label { objectName: "contactsInfo"; Layout.fillWidth: true; color: Theme.gold; elide: Text.ElideRight }
+            Button { objectName: "newContactButton"; primary: true; padding: Theme.gap; text: "+ Novo" }
+        }
+        TextField { objectName: "contactSearch"; Layout.fillWidth: true; placeholderText: "Buscar por nome, ID ou nota" }
+        List {
+            objectName: "contactsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            emptyText: "Agenda vazia. Toque em + Novo."
+            row: PhoneContact {}
+        }
+    }
+
+    ColumnLayout {
+        objectName: "contactEditView"
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: 6
+        visible: false
+
+        Label { objectName: "newIdHint"; Layout.fillWidth: true; color: Theme.quiet; text: "Buscar jogador pelo ID:" }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            TextField { objectName: "newIdEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "ID do jogador" }
+            Button { objectName: "newIdButton"; padding: Theme.gap; text: "Buscar" }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+            PhoneAvatar { objectName: "editAvatar" }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label { objectName: "editRealName"; Layout.fillWidth: true; font.weight: Font.DemiBold; elide: Text.ElideRight }
+                Label { objectName: "editInfo"; Layout.fillWidth: true; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
+            }
+        }
+        Label { objectName: "aliasHint"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall; text: "Apelido (so voce ve):" }
+        TextField { objectName: "aliasEdit"; Layout.fillWidth: true; placeholderText: "Apelido" }
+        Label { objectName: "noteHint"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall; text: "Nota:" }
+        TextField { objectName: "noteEdit"; Layout.fillWidth: true; placeholderText: "Ex.: troca shiny, amigo da guild" }
+        Button { objectName: "favButton"; Layout.fillWidth: true }
+        Button { objectName: "saveContactButton"; Layout.fillWidth: true; primary: true }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Button { objectName: "msgContactButton"; Layout.fillWidth: true; text: "Mensagem" }
+            Button { objectName: "locContactButton"; Layout.fillWidth: true; text: "Enviar local" }
+        }
+        Item { Layout.fillHeight: true }
+        Button { objectName: "deleteContactButton"; Layout.fillWidth: true; danger: true; text: "Apagar contato" }
+    }
+
     overlay: [
         Rectangle {
             objectName: "lookupCard"
