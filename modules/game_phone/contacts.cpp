@@ -17,9 +17,9 @@ constexpr Color Favorite = Color::rgb(0xf2c400);
 constexpr Color Plain = Color::rgb(0xdce8f5);
 
 /// The sheet's parts that show only with a player on it.
-constexpr std::array ContactParts{"editAvatar",        "editRealName",     "editInfo",        "aliasHint",
-                                  "aliasEdit",         "noteHint",         "noteEdit",        "favButton",
-                                  "saveContactButton", "msgContactButton", "locContactButton"};
+constexpr std::array ContactParts{
+    "editHead", "contactActions", "editAvatar", "editRealName",      "editInfo",         "aliasHint",       "aliasEdit",
+    "noteHint", "noteEdit",       "favButton",  "saveContactButton", "msgContactButton", "locContactButton"};
 
 } // namespace
 
@@ -150,7 +150,7 @@ void Contacts::openContactEdit(const std::optional<Contact>& contact, bool isNew
     m_window = m_phone.window();
     m_editing = contact;
     m_phone.setView("contactEdit", isNew ? "Novo contato" : "Editar contato");
-    for (const char* id : {"newIdHint", "newIdEdit", "newIdButton"})
+    for (const char* id : {"newIdHint", "newIdRow", "newIdEdit", "newIdButton"})
         m_window[id].setVisible(isNew);
     for (const char* id : ContactParts)
         m_window[id].setVisible(contact.has_value());

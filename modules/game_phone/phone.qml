@@ -18,7 +18,10 @@ DeviceFrame {
     homeWidth: notebook ? 110 : 46
     homeHeight: notebook ? 8 : 14
     // The home screen keeps its grid whole; the lists give way before the screen scrolls.
-    minimumScreenHeight: home.visible ? (notebook ? 330 : 300) : 210
+    // The sell view and the contact sheet scroll rather than squeeze their fields.
+    minimumScreenHeight: home.visible ? (notebook ? 330 : 300)
+                         : sell.visible ? sell.implicitHeight + 2 * Theme.gap
+                         : contactEdit.visible ? contactEdit.implicitHeight + 2 * Theme.gap : 210
 
     Item {
         id: home
@@ -199,6 +202,7 @@ DeviceFrame {
     }
 
     ColumnLayout {
+        id: sell
         objectName: "sellView"
         anchors.fill: parent
         anchors.margins: Theme.gap
@@ -290,6 +294,7 @@ DeviceFrame {
     }
 
     ColumnLayout {
+        id: contactEdit
         objectName: "contactEditView"
         anchors.fill: parent
         anchors.margins: Theme.gap
@@ -298,12 +303,14 @@ DeviceFrame {
 
         Label { objectName: "newIdHint"; Layout.fillWidth: true; color: Theme.quiet; text: "Buscar jogador pelo ID:" }
         RowLayout {
+            objectName: "newIdRow"
             Layout.fillWidth: true
             spacing: 6
             TextField { objectName: "newIdEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "ID do jogador" }
             Button { objectName: "newIdButton"; padding: Theme.gap; text: "Buscar" }
         }
         RowLayout {
+            objectName: "editHead"
             Layout.fillWidth: true
             spacing: Theme.gap
             PhoneAvatar { objectName: "editAvatar" }
@@ -321,6 +328,7 @@ DeviceFrame {
         Button { objectName: "favButton"; Layout.fillWidth: true }
         Button { objectName: "saveContactButton"; Layout.fillWidth: true; primary: true }
         RowLayout {
+            objectName: "contactActions"
             Layout.fillWidth: true
             spacing: 6
             Button { objectName: "msgContactButton"; Layout.fillWidth: true; text: "Mensagem" }
