@@ -35,7 +35,7 @@ bool addRequiredFolder(Resources& resources, const char* name)
     return false;
 }
 
-void loadModules(ModuleLoader& modules)
+void loadClientModules(ModuleLoader& modules)
 {
     modules.autoLoadModules(LastLibrary);
     modules.ensureLoaded("gamelib");
@@ -43,11 +43,6 @@ void loadModules(ModuleLoader& modules)
 
     modules.autoLoadModules(LastClientModule);
     modules.ensureLoaded("client");
-
-    modules.autoLoadModules(LastGameModule);
-    modules.ensureLoaded("game_interface");
-
-    modules.autoLoadModules(LastMod);
 }
 
 } // namespace
@@ -96,10 +91,19 @@ bool startUp(Client& client, const QString& writeDirectory)
     client.settings().load(resources.writePath(client.native().isPhone() ? "settings-phone.json" : "settings.json"));
     logStep("modules");
     client.modules().discoverModules();
-    loadModules(client.modules());
+    loadClientModules(client.modules());
+    return true;
+}
+
+void finishStartUp(Client& client)
+{
+    logStep("game modules");
+    ModuleLoader& modules = client.modules();
+    modules.autoLoadModules(LastGameModule);
+    modules.ensureLoaded("game_interface");
+    modules.autoLoadModules(LastMod);
 
     client.script().runStartupScript();
-    return true;
 }
 
 void showWindow(Client& client)
@@ -108,8 +112,19 @@ void showWindow(Client& client)
     auto& window = static_cast<QQuickWindow&>(client.ui().window());
     // A blinking cursor in the chat line would cost the whole window two frames a second while nothing else moves.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    // The game's modules are made once the login window is on screen, while the player types.
+    const auto finish = [&client, &window] {
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window, [&client] { finishStartUp(client); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        window.update();
+    };
     QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [&client] { client.application().start(); },
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&client, finish] {
+            client.application().start();
+            finish();
+        },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.setVisible(true);
 }

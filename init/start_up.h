@@ -14,10 +14,15 @@ void prepareProcess();
 /// Writes the log's first lines into the log file in the work directory.
 void openLog(const QString& workDirectory);
 
-/// Prepares the search paths and the settings and loads every module. False when the data package is unusable.
+/// Prepares the search paths and the settings and loads the modules that the login window needs. False when the data
+/// package is unusable.
 bool startUp(Client& client, const QString& writeDirectory);
 
-/// The application starts running once the window has drawn its first frame.
+/// Loads the game's modules and the mods, and runs the start-up script.
+void finishStartUp(Client& client);
+
+/// The application starts running once the window has drawn its first frame, and the start-up is finished once the
+/// login window has drawn its own.
 void showWindow(Client& client);
 
 /// A phone's native hooks, as far as a desktop can stand in for them.

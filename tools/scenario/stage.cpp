@@ -83,6 +83,7 @@ void Stage::start()
     }));
     if (!startUp(*m_client, m_userDirectory.path()))
         fail("the data package is missing");
+    finishStartUp(*m_client);
 
     QWindow& window = ui().window();
     window.setMinimumSize({});
