@@ -20,7 +20,8 @@ Item {
         property bool sized: false
 
         // Scaled when it is read, which is smoother than scaling when it is drawn. Bindings would read it
-        // before its size is known, and again after.
+        // before its size is known, and again after; a window's layout often changes it several times as it
+        // settles, so it is read once that is done.
         function fit() {
             if (visible && width > 0 && height > 0) {
                 sourceSize = Qt.size(Math.ceil(width), Math.ceil(height))
@@ -30,9 +31,9 @@ Item {
 
         anchors.fill: parent
         source: sized ? root.url : ""
-        onWidthChanged: fit()
-        onHeightChanged: fit()
-        onVisibleChanged: fit()
+        onWidthChanged: Qt.callLater(fit)
+        onHeightChanged: Qt.callLater(fit)
+        onVisibleChanged: Qt.callLater(fit)
         Component.onCompleted: fit()
         fillMode: Image.PreserveAspectFit
     }
