@@ -10,11 +10,13 @@
 #include "engine/ui/ui.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScreen>
+#include <QThreadPool>
 
 namespace velmo {
 namespace {
@@ -40,6 +42,8 @@ Layouts::Layouts(Ui& ui) : m_ui(ui)
     // Qt's loader has a thread of its own, and so reads its plugins while the window loads the graphics driver.
     auto* imports = new QQmlComponent(&m_engine, &m_engine);
     imports->loadUrl(urlOf(ui.services().resources.resolve("/data/imports.qml")), QQmlComponent::Asynchronous);
+    // So does the font database, which the first text would otherwise wait for. Its functions are thread-safe.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 Layouts::~Layouts() = default;
