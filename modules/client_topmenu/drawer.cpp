@@ -8,14 +8,20 @@ constexpr int EdgeGap = 4;
 
 } // namespace
 
-Drawer::Drawer(Module& module, const ButtonPool& pool, const Widget& bar)
-    : m_pool(pool), m_bar(bar), m_drawer(module.scope().create("VelmoMenuDrawer", module.ui().root()).hide())
+Drawer::Drawer(Module& module, const ButtonPool& pool, const Widget& bar) : m_module(module), m_pool(pool), m_bar(bar)
+{}
+
+const Widget& Drawer::drawer()
 {
+    if (m_drawer)
+        return m_drawer;
+    m_drawer = m_module.scope().create("VelmoMenuDrawer", m_module.ui().root()).hide();
     m_drawer.onEscape([this] { closeDrawer(); });
     m_drawer["search"].onEdit([this](const QString&) { renderDrawer(); }).onEnter([this] {
         if (const auto entries = listed(); !entries.empty())
             run(entries.front()->callback);
     });
+    return m_drawer;
 }
 
 void Drawer::openCategory(const QString& category)
@@ -25,7 +31,7 @@ void Drawer::openCategory(const QString& category)
     if (again)
         return;
     m_category = category;
-    m_drawer["search"].setText({});
+    drawer()["search"].setText({});
     categoryButton().setOn(true);
     renderDrawer();
     m_drawer.show().raise();
