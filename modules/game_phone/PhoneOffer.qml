@@ -3,8 +3,11 @@ import Velmo
 
 // An offer of the market, or one of the player's own with its fate.
 Rectangle {
+    // Tighter lines on a short screen, for a third offer to show.
+    property bool compact: false
+
     width: parent ? parent.width : 280
-    height: 52
+    height: compact ? 44 : 52
     radius: Theme.radius
     color: Theme.panel
     border.color: Theme.line
@@ -13,7 +16,7 @@ Rectangle {
     Label {
         objectName: "name"
         x: 48
-        y: 5
+        y: compact ? 3 : 5
         width: button.x - x - Theme.small
         font.weight: Font.DemiBold
         elide: Text.ElideRight
@@ -21,7 +24,7 @@ Rectangle {
     Label {
         objectName: "price"
         x: 48
-        y: 20
+        y: compact ? 16 : 20
         width: button.x - x - Theme.small
         color: Theme.gold
         font.pixelSize: Theme.fontSmall
@@ -30,7 +33,7 @@ Rectangle {
     Label {
         objectName: "info"
         x: 48
-        y: 35
+        y: compact ? 29 : 35
         width: button.x - x - Theme.small
         color: Theme.quiet
         font.pixelSize: Theme.fontTiny

@@ -19,7 +19,7 @@ DeviceFrame {
     homeHeight: notebook ? 8 : 14
     // The home screen keeps its grid whole; the lists give way before the screen scrolls.
     // The sell view and the contact sheet scroll rather than squeeze their fields.
-    minimumScreenHeight: home.visible ? (notebook ? 330 : 300)
+    minimumScreenHeight: home.visible ? (notebook ? 330 : compact ? 262 : 300)
                          : sell.visible ? sell.implicitHeight + 2 * Theme.gap
                          : contactEdit.visible ? contactEdit.implicitHeight + 2 * Theme.gap : 210
 
@@ -53,7 +53,7 @@ DeviceFrame {
         Grid {
             objectName: "appGrid"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 64
+            y: root.compact ? 56 : 64
             columns: root.columns
             spacing: root.cellSpacing
             width: columns * 72 + (columns - 1) * spacing
@@ -178,8 +178,8 @@ DeviceFrame {
     ColumnLayout {
         objectName: "marketView"
         anchors.fill: parent
-        anchors.margins: Theme.gap
-        spacing: 6
+        anchors.margins: root.compact ? 6 : Theme.gap
+        spacing: root.compact ? 4 : 6
         visible: false
 
         Label { objectName: "balanceLabel"; Layout.fillWidth: true; color: Theme.gold; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
@@ -189,14 +189,30 @@ DeviceFrame {
             TextField { objectName: "searchEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "Nome do item ou pokemon" }
             Button { objectName: "searchButton"; padding: Theme.gap; text: "Buscar" }
         }
-        // The filters wrap in the phone's width.
-        Flow { objectName: "filterGrid"; Layout.fillWidth: true; spacing: Theme.small }
+        // The filters wrap in the phone's width; on a short screen they keep to one line, which scrolls sideways,
+        // so that the offers keep the room.
+        Flickable {
+            id: filterStrip
+            Layout.fillWidth: true
+            implicitHeight: filters.height
+            contentWidth: root.compact ? filters.childrenRect.width : width
+            interactive: false
+            clip: contentWidth > width
+            Ui.solid: true
+
+            Flow {
+                id: filters
+                objectName: "filterGrid"
+                width: root.compact ? 2000 : filterStrip.width
+                spacing: Theme.small
+            }
+        }
         List {
             objectName: "marketList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             emptyText: "Nenhum anuncio encontrado."
-            row: PhoneOffer {}
+            row: PhoneOffer { compact: root.compact }
         }
         PhonePager { Layout.fillWidth: true; prevName: "prevPage"; labelName: "pageLabel"; nextName: "nextPage" }
     }

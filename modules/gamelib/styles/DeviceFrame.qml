@@ -21,6 +21,8 @@ Rectangle {
     property int minimumScreenHeight: 340
     readonly property int topInset: parent.topInset ?? 0
     readonly property int screenWidth: screen.width
+    // On a short screen, as a phone held sideways, the frame gives the screen what it can spare.
+    readonly property bool compact: height < 420
 
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height + topInset - height) / 2)
@@ -45,7 +47,7 @@ Rectangle {
     Rectangle {
         objectName: "notch"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 7
+        y: root.compact ? 3 : 7
         width: root.notchWidth
         height: root.notchHeight
         radius: height / 2
@@ -56,9 +58,9 @@ Rectangle {
         id: bar
         objectName: "titleBar"
         x: 9
-        y: 20
+        y: root.compact ? 12 : 20
         width: root.width - 18
-        height: 34
+        height: root.compact ? 30 : 34
         radius: Theme.radius
         color: root.accent
 
@@ -117,9 +119,9 @@ Rectangle {
         id: screen
         x: 9
         anchors.top: bar.bottom
-        anchors.topMargin: 4
+        anchors.topMargin: root.compact ? 3 : 4
         anchors.bottom: home.top
-        anchors.bottomMargin: 7
+        anchors.bottomMargin: root.compact ? 4 : 7
         width: root.width - 18
         radius: Theme.radius
         color: Theme.window
@@ -153,7 +155,7 @@ Rectangle {
         objectName: "homeButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 7
+        anchors.bottomMargin: root.compact ? 4 : 7
         width: root.homeWidth
         height: root.homeHeight
         radius: height / 2
