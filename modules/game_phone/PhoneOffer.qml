@@ -7,7 +7,7 @@ Rectangle {
     property bool compact: false
 
     width: parent ? parent.width : 280
-    height: compact ? 44 : 52
+    height: compact ? 42 : 52
     radius: Theme.radius
     color: Theme.panel
     border.color: Theme.line
@@ -16,7 +16,7 @@ Rectangle {
     Label {
         objectName: "name"
         x: 48
-        y: compact ? 3 : 5
+        y: compact ? 2 : 5
         width: button.x - x - Theme.small
         font.weight: Font.DemiBold
         elide: Text.ElideRight
@@ -24,7 +24,7 @@ Rectangle {
     Label {
         objectName: "price"
         x: 48
-        y: compact ? 16 : 20
+        y: compact ? 15 : 20
         width: button.x - x - Theme.small
         color: Theme.gold
         font.pixelSize: Theme.fontSmall
@@ -33,7 +33,7 @@ Rectangle {
     Label {
         objectName: "info"
         x: 48
-        y: compact ? 29 : 35
+        y: compact ? 27 : 35
         width: button.x - x - Theme.small
         color: Theme.quiet
         font.pixelSize: Theme.fontTiny

@@ -178,8 +178,8 @@ DeviceFrame {
     ColumnLayout {
         objectName: "marketView"
         anchors.fill: parent
-        anchors.margins: root.compact ? 6 : Theme.gap
-        spacing: root.compact ? 4 : 6
+        anchors.margins: root.compact ? 4 : Theme.gap
+        spacing: root.compact ? 3 : 6
         visible: false
 
         Label { objectName: "balanceLabel"; Layout.fillWidth: true; color: Theme.gold; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
