@@ -189,24 +189,7 @@ DeviceFrame {
             TextField { objectName: "searchEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "Nome do item ou pokemon" }
             Button { objectName: "searchButton"; padding: Theme.gap; text: "Buscar" }
         }
-        // The filters wrap in the phone's width; on a short screen they keep to one line, which scrolls sideways,
-        // so that the offers keep the room.
-        Flickable {
-            id: filterStrip
-            Layout.fillWidth: true
-            implicitHeight: filters.height
-            contentWidth: root.compact ? filters.childrenRect.width : width
-            interactive: false
-            clip: contentWidth > width
-            Ui.solid: true
-
-            Flow {
-                id: filters
-                objectName: "filterGrid"
-                width: root.compact ? 2000 : filterStrip.width
-                spacing: Theme.small
-            }
-        }
+        PhoneFilterBar { Layout.fillWidth: true; flowName: "filterGrid"; compact: root.compact }
         List {
             objectName: "marketList"
             Layout.fillWidth: true
@@ -225,7 +208,7 @@ DeviceFrame {
         spacing: 6
         visible: false
 
-        Flow { objectName: "sellCats"; Layout.fillWidth: true; spacing: Theme.small }
+        PhoneFilterBar { Layout.fillWidth: true; flowName: "sellCats"; compact: root.compact }
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
