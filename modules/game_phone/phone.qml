@@ -91,8 +91,8 @@ DeviceFrame {
             Layout.fillWidth: true
             spacing: 6
             TextField { objectName: "idEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60 }
-            Button { objectName: "idButton"; padding: Theme.gap }
-            Button { objectName: "groupModeButton"; padding: Theme.gap }
+            Button { objectName: "idButton"; Layout.minimumWidth: implicitWidth; padding: Theme.gap }
+            Button { objectName: "groupModeButton"; Layout.minimumWidth: implicitWidth; padding: Theme.gap }
         }
         Label { objectName: "chatsMyId"; color: Theme.gold; font.pixelSize: Theme.fontSmall }
         List {
@@ -129,7 +129,7 @@ DeviceFrame {
             spacing: 6
             IconButton { objectName: "locButton"; text: "Enviar minha localizacao"; image: "/modules/game_phone/images/pin" }
             TextField { objectName: "msgEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "Mensagem" }
-            Button { objectName: "sendButton"; primary: true; padding: Theme.gap; text: "Enviar" }
+            Button { objectName: "sendButton"; Layout.minimumWidth: implicitWidth; primary: true; padding: Theme.gap; text: "Enviar" }
         }
     }
 
@@ -146,7 +146,7 @@ DeviceFrame {
             Layout.fillWidth: true
             spacing: 6
             TextField { objectName: "memberIdEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "ID do jogador" }
-            Button { objectName: "memberIdButton"; padding: Theme.gap; text: "Adicionar" }
+            Button { objectName: "memberIdButton"; Layout.minimumWidth: implicitWidth; padding: Theme.gap; text: "Adicionar" }
         }
         List {
             objectName: "membersList"
@@ -187,7 +187,7 @@ DeviceFrame {
             Layout.fillWidth: true
             spacing: 6
             TextField { objectName: "searchEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "Nome do item ou pokemon" }
-            Button { objectName: "searchButton"; padding: Theme.gap; text: "Buscar" }
+            Button { objectName: "searchButton"; Layout.minimumWidth: implicitWidth; padding: Theme.gap; text: "Buscar" }
         }
         PhoneFilterBar { Layout.fillWidth: true; flowName: "filterGrid"; compact: root.compact }
         List {
@@ -213,7 +213,7 @@ DeviceFrame {
             Layout.fillWidth: true
             spacing: 6
             TextField { objectName: "sellSearch"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "Buscar nesta aba" }
-            Button { objectName: "sellSearchButton"; padding: Theme.gap; text: "Buscar" }
+            Button { objectName: "sellSearchButton"; Layout.minimumWidth: implicitWidth; padding: Theme.gap; text: "Buscar" }
         }
         Label { objectName: "sellHint"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
         List {
@@ -280,7 +280,7 @@ DeviceFrame {
             Layout.fillWidth: true
             spacing: 6
             Label { objectName: "contactsInfo"; Layout.fillWidth: true; color: Theme.gold; elide: Text.ElideRight }
-            Button { objectName: "newContactButton"; primary: true; padding: Theme.gap; text: "+ Novo" }
+            Button { objectName: "newContactButton"; Layout.minimumWidth: implicitWidth; primary: true; padding: Theme.gap; text: "+ Novo" }
         }
         TextField { objectName: "contactSearch"; Layout.fillWidth: true; placeholderText: "Buscar por nome, ID ou nota" }
         List {
@@ -301,12 +301,29 @@ DeviceFrame {
         visible: false
 
         Label { objectName: "newIdHint"; Layout.fillWidth: true; color: Theme.quiet; text: "Buscar jogador pelo ID:" }
-        RowLayout {
+        // Anchored rather than laid out: the row is hidden while its button's text is first measured.
+        Item {
             objectName: "newIdRow"
             Layout.fillWidth: true
-            spacing: 6
-            TextField { objectName: "newIdEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60; placeholderText: "ID do jogador" }
-            Button { objectName: "newIdButton"; padding: Theme.gap; text: "Buscar" }
+            implicitHeight: Math.max(newId.implicitHeight, newIdButton.implicitHeight)
+
+            TextField {
+                id: newId
+                objectName: "newIdEdit"
+                anchors.left: parent.left
+                anchors.right: newIdButton.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                placeholderText: "ID do jogador"
+            }
+            Button {
+                id: newIdButton
+                objectName: "newIdButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                padding: Theme.gap
+                text: "Buscar"
+            }
         }
         RowLayout {
             objectName: "editHead"
