@@ -10,9 +10,10 @@ Flickable {
     property bool compact: false
 
     implicitHeight: flow.height
-    contentWidth: compact ? flow.childrenRect.width : width
+    // Unset (-1) where the bar wraps: the Flickable's own width.
+    contentWidth: compact ? flow.implicitWidth : -1
     interactive: false
-    clip: contentWidth > width
+    clip: compact
     Ui.solid: true
 
     Flow {
