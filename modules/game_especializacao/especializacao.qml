@@ -7,12 +7,15 @@ MainWindow {
     objectName: "especializacao"
 
     readonly property bool narrow: width < 900
+    // On the smallest screens the two side lists give way, so that the detail keeps its room.
+    readonly property bool tight: width < 700
+    readonly property int sideWidth: tight ? 172 : narrow ? 210 : 240
 
     title: "Especializacoes"
     image: "/modules/game_especializacao/images/icon"
     implicitWidth: 920
     implicitHeight: 560
-    minimumBodyWidth: 700
+    minimumBodyWidth: 600
     minimumBodyHeight: 470
 
     ColumnLayout {
@@ -25,7 +28,7 @@ MainWindow {
             spacing: Theme.padding
 
             ColumnLayout {
-                Layout.preferredWidth: root.narrow ? 210 : 240
+                Layout.preferredWidth: root.sideWidth
                 Layout.fillWidth: false
                 Layout.fillHeight: true
                 spacing: Theme.gap
@@ -83,7 +86,7 @@ MainWindow {
                 }
             }
             ColumnLayout {
-                Layout.preferredWidth: root.narrow ? 210 : 240
+                Layout.preferredWidth: root.sideWidth
                 Layout.fillWidth: false
                 Layout.fillHeight: true
                 spacing: Theme.gap

@@ -16,6 +16,8 @@ MainWindow {
     // The window takes the size of what it shows.
     implicitWidth: Math.max(340, body.implicitWidth + 2 * padding)
     minimumBodyWidth: body.implicitWidth
+    // Eight species a row stay eight on the smallest screen: the grid is drawn a little smaller.
+    minimumScale: 0.9
 
     ColumnLayout {
         id: body
