@@ -180,7 +180,7 @@ void ComputerSystem::ask(const QString& title, const QString& question, const QS
 {
     if (m_question)
         return;
-    m_question = scope().confirm(title, question, [this, command] {
+    m_question = scope().confirmYesRight(title, question, [this, command] {
         game().talk(command);
         hide();
     });

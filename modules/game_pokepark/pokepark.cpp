@@ -142,10 +142,11 @@ void PokePark::buyPoke(const QString& species, int level, const QString& tera, c
         return;
     const QString command = format("#pokepark %s|%d|%d|%d|%s", species, std::clamp(level, LowestLevel, HighestLevel),
                                    tera == u"YES" ? 1 : 0, mega == u"YES" ? 1 : 0, std::max<qint64>(0, price));
-    m_question = scope().confirm(tr("PokePark Shop"), tr("Deseja comprar o pokemon: %s?", species), [this, command] {
-        game().talk(command);
-        hide();
-    });
+    m_question =
+        scope().confirmYesRight(tr("PokePark Shop"), tr("Deseja comprar o pokemon: %s?", species), [this, command] {
+            game().talk(command);
+            hide();
+        });
 }
 
 } // namespace velmo::pokepark

@@ -178,8 +178,22 @@ Widget ModuleScope::cancelBox(const QString& title, const QString& text, Action 
 
 Widget ModuleScope::confirm(const QString& title, const QString& text, Action onYes, Action onNo)
 {
+    return question({title, text, {{m_module.tr("Yes"), std::move(onYes)}, {m_module.tr("No"), std::move(onNo)}}});
+}
+
+Widget ModuleScope::confirmYesRight(const QString& title, const QString& text, Action onYes)
+{
+    return question({.title = title,
+                     .text = text,
+                     .buttons = {{m_module.tr("No"), {}}, {m_module.tr("Yes"), std::move(onYes)}},
+                     .enterButton = 1,
+                     .escapeButton = 0});
+}
+
+Widget ModuleScope::question(const MessageBox& asked)
+{
     m_question.destroy();
-    m_question = box({title, text, {{m_module.tr("Yes"), std::move(onYes)}, {m_module.tr("No"), std::move(onNo)}}});
+    m_question = box(asked);
     const auto closeAtEnd = [question = m_question] { question.destroy(); };
     return m_question.attach(std::make_shared<Subscription>(client().game().ended.subscribe(closeAtEnd)));
 }

@@ -52,6 +52,9 @@ public:
     Widget cancelBox(const QString& title, const QString& text, Action onCancel);
     /// A Yes/No question. It replaces the scope's previous one, and closes at game end.
     Widget confirm(const QString& title, const QString& text, Action onYes, Action onNo = {});
+    /// The same question in the oldest windows' form: "No" on the left and "Yes" at the right. Enter still
+    /// answers Yes and Escape No.
+    Widget confirmYesRight(const QString& title, const QString& text, Action onYes);
 
     /// Offers an interface to the modules that loaded earlier.
     template<typename Interface>
@@ -62,6 +65,7 @@ public:
 
 private:
     Client& client() const;
+    Widget question(const MessageBox& asked);
 
     Module& m_module;
     Widget m_question;
