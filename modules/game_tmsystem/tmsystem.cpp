@@ -139,7 +139,7 @@ void TmSystem::showMoveIcon(const Widget& icon, const TmMove& move, int size)
 
 void TmSystem::drawDetail()
 {
-    const Widget icon = m_window["bigIcon"];
+    const Widget icon = m_window["bigIcon"].setVisible(m_move.has_value());
     if (m_move) {
         const TmMove& move = *m_move;
         showMoveIcon(icon, move, 40);

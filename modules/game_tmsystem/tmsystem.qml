@@ -57,10 +57,19 @@ MainWindow {
             Layout.preferredWidth: Math.min(390, Math.round(root.width * 0.45))
             Layout.fillHeight: true
 
-            MoveIcon { objectName: "bigIcon"; x: Theme.padding; y: Theme.padding; implicitWidth: 40 }
-            Heading { objectName: "moveName"; x: 64; y: Theme.padding - 2; width: parent.width - x - Theme.padding; elide: Text.ElideRight }
+            MoveIcon { id: bigIcon; objectName: "bigIcon"; x: Theme.padding; y: Theme.padding; implicitWidth: 40 }
+            Heading { objectName: "moveName"; x: bigIcon.visible ? 64 : Theme.padding; y: Theme.padding - 2; width: parent.width - x - Theme.padding; elide: Text.ElideRight }
             Label { objectName: "moveType"; x: 64; y: 36; color: Theme.quiet }
             Paragraph { objectName: "moveStats"; x: Theme.padding; y: 62; width: parent.width - 2 * Theme.padding; lineHeight: 1.15 }
+            // Until a move is chosen, how to teach one.
+            Paragraph {
+                x: Theme.padding
+                y: 40
+                width: parent.width - 2 * Theme.padding
+                visible: !bigIcon.visible
+                color: Theme.hint
+                text: "Filtre pelo tipo ou busque pelo nome, escolha um golpe e depois o slot, de M1 a M12, onde ensinar."
+            }
 
             Caption { x: Theme.padding; y: 132; text: "SLOTS DO POKEMON" }
             Grid {
