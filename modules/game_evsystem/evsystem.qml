@@ -6,6 +6,7 @@ MainWindow {
     objectName: "evsystemWindow"
 
     title: "Atribuir EVs"
+    image: "/modules/game_evsystem/interface/machine"
     // As small as the rows allow: six stats, the points and the button.
     implicitWidth: 176
     padding: Theme.gap + 2
