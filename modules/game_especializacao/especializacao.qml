@@ -14,9 +14,9 @@ MainWindow {
     title: "Especializacoes"
     image: "/modules/game_especializacao/images/icon"
     implicitWidth: 920
-    implicitHeight: 560
+    implicitHeight: 500
     minimumBodyWidth: 600
-    minimumBodyHeight: 470
+    minimumBodyHeight: 430
 
     ColumnLayout {
         anchors.fill: parent
