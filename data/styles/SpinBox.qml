@@ -9,6 +9,8 @@ TextField {
     property int maximum: 100
     property int step: 1
     property bool showButtons: true
+    // What stands between the groups of three digits; the game's own windows write amounts with ".".
+    property string separator: ","
     // Shows no digits, so that its placeholder says what a value not yet chosen stands for.
     property bool blank: false
     // The layout sets the value and the range in no fixed order, so nothing is limited before it is done.
@@ -19,17 +21,17 @@ TextField {
     }
 
     function display() {
-        text = blank ? "" : value.toLocaleString(Qt.locale("en_US"), "f", 0)
+        text = blank ? "" : value.toLocaleString(Qt.locale("en_US"), "f", 0).replace(/,/g, separator)
     }
 
     function typed() {
-        return parseInt(text.replace(/,/g, "")) || 0
+        return parseInt(text.replace(/[,.]/g, "")) || 0
     }
 
     implicitWidth: 84
     rightPadding: showButtons ? 22 : Theme.gap
     inputMethodHints: Qt.ImhDigitsOnly
-    validator: RegularExpressionValidator { regularExpression: /-?[0-9,]{0,13}/ }
+    validator: RegularExpressionValidator { regularExpression: /-?[0-9,.]{0,13}/ }
 
     // What is being typed may lie below the minimum for a while; it is put right when the field is left.
     onTextEdited: {

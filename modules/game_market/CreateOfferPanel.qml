@@ -27,12 +27,12 @@ Panel {
             spacing: Theme.tiny
 
             IconButton { objectName: "prevAmountButton"; text: "Menos um"; image: "/images/ui/minus"; implicitWidth: 24; iconSize: 10 }
-            SpinBox { objectName: "amountEdit"; implicitWidth: 60; showButtons: false; horizontalAlignment: Text.AlignHCenter; minimum: 1; maximum: 2000; value: 1 }
+            SpinBox { objectName: "amountEdit"; implicitWidth: 60; showButtons: false; horizontalAlignment: Text.AlignHCenter; minimum: 1; maximum: 2000; value: 1; separator: "." }
             IconButton { objectName: "nextAmountButton"; text: "Mais um"; image: "/images/ui/plus"; implicitWidth: 24; iconSize: 10 }
         }
 
-        SpinBox { objectName: "piecePriceEdit"; implicitWidth: 104; minimum: 1; maximum: 999999999; value: 1 }
-        SpinBox { objectName: "totalPriceEdit"; implicitWidth: 104; minimum: 1; maximum: 999999999; value: 1 }
+        SpinBox { objectName: "piecePriceEdit"; implicitWidth: 104; minimum: 1; maximum: 999999999; value: 1; separator: "." }
+        SpinBox { objectName: "totalPriceEdit"; implicitWidth: 104; minimum: 1; maximum: 999999999; value: 1; separator: "." }
         CheckBox { objectName: "anonymousCheckBox"; text: "Anonimo"; Layout.fillWidth: true }
         Button { objectName: "createOfferButton"; text: "Criar oferta"; primary: true }
     }
