@@ -25,6 +25,7 @@ void PlayerTrade::init()
         create();
         drawSide(false);
         drawSide(true);
+        reveal();
     }
 }
 
@@ -32,10 +33,22 @@ void PlayerTrade::offer(bool counter, const QString& trader, const std::vector<I
 {
     // An offer replaces what its side offered before.
     (counter ? kept().counter : kept().own) = {trader, items, true};
-    if (!m_window)
+    const bool made = !m_window;
+    if (made)
         create();
     ItemWidget(m_window["tradeItem"]).setItem(items.empty() ? nullptr : items.front());
     drawSide(counter);
+    if (made)
+        reveal();
+}
+
+void PlayerTrade::reveal()
+{
+    // On the next turn, once the right panel has laid out the window with its items, so that all of it shows.
+    scope().defer([this] {
+        if (m_window)
+            m_window.scrollIntoView();
+    });
 }
 
 void PlayerTrade::create()
@@ -48,7 +61,6 @@ void PlayerTrade::create()
         m_window.hide();
     });
     m_window["acceptButton"].onClick([this] { game().trade().accept(); });
-    m_window.scrollIntoView();
 }
 
 void PlayerTrade::drawSide(bool counter)

@@ -30,6 +30,7 @@ private:
     void offer(bool counter, const QString& trader, const std::vector<ItemPtr>& items);
     void create();
     void drawSide(bool counter);
+    void reveal();
     void destroy();
 
     Kept& kept() const { return *game().keptForGame<Kept>(); }
