@@ -9,6 +9,8 @@ MainWindow {
     image: "/modules/game_dailyreward/images/topbutton"
     implicitWidth: 800
     minimumBodyWidth: 760
+    // The week is drawn for one width: on a small screen it is drawn smaller rather than cut at the side.
+    minimumScale: 0.8
 
     ColumnLayout {
         width: parent.width

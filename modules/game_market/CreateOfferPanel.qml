@@ -21,7 +21,7 @@ Panel {
         Caption { text: "PRECO TOTAL" }
         Label { objectName: "feeLabel"; Layout.columnSpan: 2; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
 
-        ComboBox { objectName: "offerTypeComboBox"; implicitWidth: 104 }
+        ComboBox { objectName: "offerTypeComboBox"; implicitWidth: 128 }
 
         RowLayout {
             spacing: Theme.tiny
