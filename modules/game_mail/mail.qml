@@ -14,6 +14,8 @@ MainWindow {
     implicitHeight: 580
     minimumBodyWidth: 720
     minimumBodyHeight: 470
+    // Below that the list and the parcel are drawn smaller, so that both stay side by side in view.
+    minimumScale: 0.84
     titleItems: [
         Label { objectName: "myIdLabel"; color: Theme.quiet; font.weight: Font.DemiBold }
     ]
