@@ -53,6 +53,17 @@ void dragBy(Stage& stage, const Step& step)
 }
 
 /// A second finger, which stays down while the other steps tap. It counts from the middle of a widget.
+// The right button goes down first and comes up last, so the left one is released while the right is held.
+void chord(Stage& stage, const Step& step)
+{
+    const QPoint point = pointOn(stage, step);
+    Hands hands(stage);
+    hands.mouse(QEvent::MouseButtonPress, point, {Qt::RightButton}, Qt::RightButton);
+    hands.mouse(QEvent::MouseButtonPress, point, {Qt::LeftButton}, Qt::LeftButton | Qt::RightButton);
+    hands.mouse(QEvent::MouseButtonRelease, point, {Qt::LeftButton}, Qt::RightButton);
+    hands.mouse(QEvent::MouseButtonRelease, point, {Qt::RightButton}, Qt::NoButton);
+}
+
 void touchWithThumb(Stage& stage, const Step& step, QEvent::Type type)
 {
     constexpr int Thumb = 1;
@@ -85,6 +96,7 @@ const StepGroup steps{
      [](Stage& stage, const Step& step) {
          Hands(stage).click({step.integer(0), step.integer(1)}, Grip::read(step, 2));
      }},
+    {"chord", chord},
     {"double-click", [](Stage& stage, const Step& step) { Hands(stage).doubleClick(pointOn(stage, step)); }},
     {"hover", [](Stage& stage, const Step& step) { Hands(stage).moveTo(pointOn(stage, step)); }},
     {"wheel",
