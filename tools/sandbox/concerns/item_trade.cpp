@@ -6,7 +6,8 @@ namespace velmo::sandbox {
 namespace {
 
 /// An item trade with another player. The player's offer goes out at once; a rule `on trade NAME` answers it with
-/// `trade-counter`, and without one the other player declines. The other side accepts whatever it offered.
+/// `trade-counter`, and without one the other player declines. The other side accepts whatever it offered. With
+/// `trade-offered` another player starts it: their items come first, and the player may accept without offering.
 class ItemTrade {
 public:
     explicit ItemTrade(World& world) : m_world(world), m_items(world.part<Items>())
@@ -24,6 +25,7 @@ public:
         });
         world.rules().trigger("trade NAME [ITEM]");
         world.rules().step("trade-counter ITEMS...", [this](const Step& step) { counter(step); });
+        world.rules().step("trade-offered NAME ITEMS...", [this](const Step& step) { offered(step); });
     }
 
 private:
@@ -35,8 +37,9 @@ private:
         const WorldItemPtr item = m_items.find(request.thing);
         if (partner->kind != CreatureType::Player || partner->id == m_world.player().id)
             return m_world.tell(MessageMode::Failure, format("%s nao quer negociar agora.", partner->name));
-        if (!item || item->fixed || m_item)
+        if (!item || item->fixed || m_running)
             return m_world.tell(MessageMode::Failure, "Isso nao e possivel.");
+        m_running = true;
         m_item = item;
         m_partner = partner->name;
         m_own.clear();
@@ -53,7 +56,7 @@ private:
 
     void counter(const Step& step)
     {
-        if (!m_item)
+        if (!m_running)
             return;
         m_counter.clear();
         for (const QString& order : step.texts(0))
@@ -61,16 +64,30 @@ private:
         m_world.send(server::TradeOffer{true, m_partner, dataOf(m_counter)});
     }
 
+    void offered(const Step& step)
+    {
+        if (m_running)
+            return;
+        m_running = true;
+        m_partner = step.text(0);
+        m_own.clear();
+        m_counter.clear();
+        for (const QString& order : step.texts(1))
+            std::ranges::move(m_world.catalog().items(order), std::back_inserter(m_counter));
+        m_world.send(server::TradeOffer{true, m_partner, dataOf(m_counter)});
+    }
+
     void accept()
     {
         const WorldItemPtr bag = m_items.inSlot(InventorySlotBack);
-        if (!m_item || m_counter.empty())
+        if (!m_running || m_counter.empty())
             return;
         if (!bag || !bag->has(ThingAttr::Container) || bag == m_item) {
             end();
             return m_world.tell(MessageMode::Failure, "Voce precisa de uma mochila para receber a troca.");
         }
-        m_items.take(m_item);
+        if (m_item)
+            m_items.take(m_item);
         for (const WorldItemPtr& item : m_counter)
             m_items.store(item, bag);
         const QString partner = m_partner;
@@ -81,8 +98,9 @@ private:
     /// False when no trade was running.
     bool end()
     {
-        if (!std::exchange(m_item, nullptr))
+        if (!std::exchange(m_running, false))
             return false;
+        m_item = nullptr;
         m_own.clear();
         m_counter.clear();
         m_world.send(server::TradeClose{});
@@ -98,6 +116,8 @@ private:
 
     World& m_world;
     Items& m_items;
+    bool m_running = false;
+    /// What the player offered; none when the other player started the trade.
     WorldItemPtr m_item;
     QString m_partner;
     Pile m_own;
