@@ -9,7 +9,9 @@ MainWindow {
     titleId: "titleLabel"
     image: "/modules/game_mart/images/shop"
     implicitWidth: 900
-    implicitHeight: 560
+    // Two rows of cards and the start of a third, so that a short shop is not left half empty and a long one
+    // shows that it scrolls.
+    implicitHeight: 480
     minimumBodyWidth: 440
     minimumBodyHeight: 300
     titleItems: [
