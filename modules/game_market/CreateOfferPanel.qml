@@ -21,7 +21,7 @@ Panel {
         Caption { text: "PRECO TOTAL" }
         Label { objectName: "feeLabel"; Layout.columnSpan: 2; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
 
-        ComboBox { objectName: "offerTypeComboBox"; implicitWidth: 122 }
+        ComboBox { objectName: "offerTypeComboBox"; implicitWidth: 112 }
 
         RowLayout {
             spacing: Theme.tiny
@@ -31,8 +31,8 @@ Panel {
             IconButton { objectName: "nextAmountButton"; text: "Mais um"; image: "/images/ui/plus"; implicitWidth: 24; iconSize: 10 }
         }
 
-        SpinBox { objectName: "piecePriceEdit"; implicitWidth: 96; minimum: 1; maximum: 999999999; value: 1; separator: "." }
-        SpinBox { objectName: "totalPriceEdit"; implicitWidth: 96; minimum: 1; maximum: 999999999; value: 1; separator: "." }
+        SpinBox { objectName: "piecePriceEdit"; implicitWidth: 108; minimum: 1; maximum: 999999999; value: 1; separator: "." }
+        SpinBox { objectName: "totalPriceEdit"; implicitWidth: 108; minimum: 1; maximum: 999999999; value: 1; separator: "." }
         CheckBox { objectName: "anonymousCheckBox"; text: "Anonimo"; Layout.fillWidth: true }
         Button { objectName: "createOfferButton"; text: "Criar oferta"; primary: true }
     }
