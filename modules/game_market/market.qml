@@ -8,6 +8,8 @@ MainWindow {
     image: "/modules/game_market/images/market"
     implicitWidth: 980
     implicitHeight: 586
+    // Its tables keep their columns: on a small screen the window is drawn smaller before it scrolls sideways.
+    minimumScale: 0.8
     titleItems: [
         Label { objectName: "balanceLabel"; color: "#bbbbbb"; font.weight: Font.DemiBold }
     ]
