@@ -9,7 +9,7 @@ MainWindow {
     title: "Zuvev Ozavuzudu"
     image: "/modules/game_token/interface/tokens"
     implicitWidth: 760
-    // On a narrow screen the columns wrap into two rows.
+    // On a narrow screen the columns wrap into two rows of five.
     minimumBodyWidth: 360
 
     ColumnLayout {
@@ -23,8 +23,15 @@ MainWindow {
         }
         Flow {
             objectName: "columns"
-            Layout.fillWidth: true
-            Layout.maximumWidth: 10 * 68 + 9 * spacing
+
+            readonly property int pitch: 68 + spacing
+            // Ten to a row where they fit, else five, so that no row is left half full.
+            readonly property int perRow: {
+                const fitting = Math.floor((parent.width + spacing) / pitch)
+                return fitting >= 10 ? 10 : fitting >= 5 ? 5 : Math.max(1, fitting)
+            }
+
+            Layout.preferredWidth: perRow * pitch - spacing
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.small
         }
