@@ -30,7 +30,8 @@ Panel {
     }
     GenderMark { id: gender; objectName: "genderIcon"; x: name.x + name.width + Theme.small; y: 9; visible: false }
     Label { objectName: "price"; x: 66; y: 24; width: root.width - x - 8; font.weight: Font.DemiBold; elide: Text.ElideRight }
-    Label { objectName: "sub"; x: 66; y: 42; width: root.width - x - 8; color: Theme.quiet; font.pixelSize: Theme.fontSmall; elide: Text.ElideRight }
+    // A reason that a Pokémon cannot be sold may take a second line, down to the button.
+    Label { objectName: "sub"; x: 66; y: 42; width: root.width - x - 8; height: root.height - y - 34; lineHeight: 0.9; verticalAlignment: Text.AlignTop; color: Theme.quiet; font.pixelSize: Theme.fontSmall; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
 
     IconButton {
         id: lock
