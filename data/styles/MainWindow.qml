@@ -149,6 +149,10 @@ Rectangle {
             height: Math.max((view.height - 2 * root.padding) / scale, root.minimumBodyHeight)
             scale: root.bodyScale
             transformOrigin: Item.TopLeft
+            // Text is drawn for its own size; a smaller body is drawn whole and then filtered down, so that no
+            // thin stroke of a letter falls between two pixels.
+            layer.enabled: scale < 1
+            layer.smooth: true
         }
     }
 }
