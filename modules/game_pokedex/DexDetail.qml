@@ -98,13 +98,15 @@ Panel {
                 objectName: "pageMoves"
                 anchors.fill: parent
 
+                // Over the columns of the rows, which keep to the right edge.
                 Caption { x: 6; text: "NV" }
                 Caption { x: 56; text: "MOVE" }
-                Caption { x: 182; text: "TIPO" }
-                Caption { x: 254; text: "PODER" }
-                Caption { x: 300; text: "RECARGA" }
+                Caption { x: movesList.width - 182; text: "TIPO" }
+                Caption { x: movesList.width - 110; text: "PODER" }
+                Caption { x: movesList.width - 64; text: "RECARGA" }
 
                 List {
+                    id: movesList
                     objectName: "movesList"
                     anchors.fill: parent
                     anchors.topMargin: 18

@@ -11,8 +11,9 @@ Rectangle {
 
     DexMoveCell { objectName: "level"; x: 6; width: 24; color: Theme.gold }
     MoveIcon { objectName: "moveIcon"; x: 32; y: 4 }
-    DexMoveCell { objectName: "name"; x: 56; width: 122 }
-    Badge { objectName: "type"; x: 182; y: 5; width: 62 }
-    DexMoveCell { objectName: "power"; x: 254; width: 38; horizontalAlignment: Text.AlignHCenter }
-    DexMoveCell { objectName: "cooldown"; x: 300; width: 52; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
+    // The name takes what the right-hand columns leave.
+    DexMoveCell { objectName: "name"; x: 56; width: type.x - x - 4 }
+    Badge { id: type; objectName: "type"; x: root.width - 182; y: 5; width: 62 }
+    DexMoveCell { objectName: "power"; x: root.width - 110; width: 38; horizontalAlignment: Text.AlignHCenter }
+    DexMoveCell { objectName: "cooldown"; x: root.width - 64; width: 52; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
 }

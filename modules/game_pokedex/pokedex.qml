@@ -8,7 +8,9 @@ MainWindow {
     image: "/game_pokedex/images/topbutton"
     implicitWidth: 892
     implicitHeight: 566
-    minimumScale: 0.8
+    // The details give way first, down to what their stats and moves still fill; then the whole body is drawn smaller.
+    minimumBodyWidth: 816
+    minimumScale: 0.75
 
     titleItems: [
         Label {
