@@ -40,7 +40,9 @@ void Combo::createButton()
         compat::velmoIconeCelular(settings(), m_button,
                                   {"auto_combo", "velmoCelIconeCombo", 2, [this] { activate(); }});
     else
-        keepPlace(settings(), m_button, "velmoComboPos", defaultPlace);
+        keepPlace(settings(), m_button, "velmoComboPos", [this](QSize room) {
+            return clearOfRightColumn(module<interface::GameInterface>(), defaultPlace(room), m_button.size());
+        });
 }
 
 void Combo::toggleWindow()

@@ -16,9 +16,11 @@ constexpr int OPCODE = 122;
 constexpr auto BallKey = "velmoAutoBall";
 constexpr auto ModeKey = "velmoAutoMode";
 
-auto defaultPlace(int aboveBottom)
+auto defaultPlace(const GameScreen& screen, const Widget& panel, int aboveBottom)
 {
-    return [aboveBottom](QSize screen) { return QPoint(screen.width() / 2 + 180, screen.height() - aboveBottom); };
+    return [&screen, panel, aboveBottom](QSize room) {
+        return clearOfRightColumn(screen, {room.width() / 2 + 180, room.height() - aboveBottom}, panel.size());
+    };
 }
 
 QString orElse(const QString& text, const char* fallback)
@@ -84,8 +86,9 @@ void VelmoAuto::createPanels()
                                   {"auto_bola", "velmoCelIconeBola", 3, onBall, [this] { openWindow(); }});
         compat::velmoIconeCelular(settings(), target, {"auto_alvo", "velmoCelIconeAlvo", 1, onTarget});
     } else {
-        keepPlace(settings(), ball, "velmoAutoBallPos", defaultPlace(215));
-        keepPlace(settings(), target, "velmoAutoTargetPos", defaultPlace(175));
+        const auto& screen = module<interface::GameInterface>();
+        keepPlace(settings(), ball, "velmoAutoBallPos", defaultPlace(screen, ball, 215));
+        keepPlace(settings(), target, "velmoAutoTargetPos", defaultPlace(screen, target, 175));
     }
 }
 

@@ -70,4 +70,19 @@ void keepPlace(Settings& settings, const Widget& floater, const QString& key, st
     floater.onMoved([&settings, floater, key] { settings.set(key, placeText(floater.position())); });
 }
 
+QPoint clearOfRightColumn(const GameScreen& screen, QPoint place, QSize size)
+{
+    constexpr int Gap = 4;
+    // Such places stand the panels beside the chat, the lowest 140 px above the bottom and 46 px high. Above the
+    // chat they rise by what it reaches higher than that lowest one, so they keep their order and spacing.
+    constexpr int LowestReach = 140 - 46 - Gap;
+    const Widget root = screen.getRootPanel();
+    const int columnLeft = root.width() - root.get("rightInset").toInt();
+    if (place.x() + size.width() <= columnLeft)
+        return place;
+    const int left = std::max(root.get("leftInset").toInt() + Gap, columnLeft - Gap - size.width());
+    const int lift = std::max(0, screen.getBottomPanel().height() - LowestReach);
+    return {left, std::max(root.get("topInset").toInt() + Gap, place.y() - lift)};
+}
+
 } // namespace velmo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "gamelib/game_screen.h"
 
 #include <QJsonObject>
 #include <QMargins>
@@ -28,5 +29,10 @@ QPoint keptWithin(QPoint position, QSize room, QMargins margins);
 /// given the size of its parent.
 void keepPlace(Settings& settings, const Widget& floater, const QString& key,
                std::function<QPoint(QSize)> defaultPlace);
+
+/// Where a panel floating over the map stands whose own place, meant for a wide screen, would reach into the
+/// right column: against the column, and as much higher as it takes to stand above the chat instead of beside it,
+/// the same for every such panel, so that they keep their order and spacing. A place that is clear is kept.
+QPoint clearOfRightColumn(const GameScreen& screen, QPoint place, QSize size);
 
 } // namespace velmo
