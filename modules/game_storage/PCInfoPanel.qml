@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Velmo
 
 PCOverlay {
-    sheetSize: Qt.size(420, 480)
+    // As high as its lines, up to a height past which they scroll.
+    sheetSize: Qt.size(420, Math.min(480, 2 * Theme.padding + 64 + Theme.gap + Math.max(lines.rows.implicitHeight, 44)))
 
     RowLayout {
         spacing: Theme.padding
@@ -15,5 +16,5 @@ PCOverlay {
         }
         Button { objectName: "infoClose"; Layout.alignment: Qt.AlignTop; text: "Fechar" }
     }
-    List { objectName: "infoList"; Layout.fillWidth: true; Layout.fillHeight: true; spacing: Theme.tiny; row: PCInfoRow {} }
+    List { id: lines; objectName: "infoList"; Layout.fillWidth: true; Layout.fillHeight: true; spacing: Theme.tiny; row: PCInfoRow {} }
 }
