@@ -76,6 +76,9 @@ MainWindow {
             height: party.y + party.height
             scale: Math.min(1, room / pageWidth)
             transformOrigin: Item.TopLeft
+            // As a window's smaller body: drawn whole, then filtered down, so that no thin stroke of a letter drops out.
+            layer.enabled: scale < 1
+            layer.smooth: true
 
             Item {
                 id: pages
