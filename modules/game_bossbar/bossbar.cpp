@@ -1,6 +1,7 @@
 #include "game_bossbar/bossbar.h"
 
 #include "game_interface/game_interface.h"
+#include "gamelib/floater.h"
 #include "gamelib/formatting.h"
 
 #include <cmath>
@@ -24,8 +25,7 @@ const Color Red{"#c9372f"};
 
 void BossBar::init()
 {
-    // On the map, so that it lies under every window.
-    m_bar = scope().create("bossbar", module<interface::GameInterface>().getMapPanel()).hide();
+    m_bar = scope().create("bossbar", module<interface::GameInterface>().getRootPanel()).hide();
     // Any other tag hides the bar.
     scope()
         .channel(OPCODE)
@@ -53,7 +53,8 @@ void BossBar::receive(const Message& message)
 
     if (!m_bar.isVisible()) {
         m_health.reset(state.health());
-        m_bar.show().raise();
+        // Over the hotbar, which a small screen puts across the top of the map, and under the windows.
+        standOverFloaters(m_bar.show(), module<interface::GameInterface>());
         return draw();
     }
     m_health.aim(state.health());
@@ -97,18 +98,15 @@ void BossBar::draw()
 void BossBar::place()
 {
     // The map may lie under the top bar and the side panels, or begin above a phone's screen: the bar takes the
-    // middle of what shows of it.
+    // middle of what shows of it, in the root panel's own coordinates.
     const Widget root = module<interface::GameInterface>().getRootPanel();
-    const Widget map = module<interface::GameInterface>().getMapPanel();
-    if (!map || !root)
+    if (!module<interface::GameInterface>().getMapPanel() || !root)
         return;
-    const QRect screen = root.rect();
-    const int left = screen.x() + root.get("leftInset").toInt();
+    const int left = root.get("leftInset").toInt();
     // A phone keeps its buttons in a strip along the top.
-    const int top = screen.y() + std::max(root.get("topInset").toInt(), isPhone() ? PhoneStrip : 0);
-    const int width = screen.width() - root.get("leftInset").toInt() - root.get("rightInset").toInt();
-    const QPoint corner = map.rect().topLeft();
-    m_bar.setPosition({left + (width - m_bar.width()) / 2 - corner.x(), top + MARGIN_TOP - corner.y()});
+    const int top = std::max(root.get("topInset").toInt(), isPhone() ? PhoneStrip : 0);
+    const int width = root.width() - left - root.get("rightInset").toInt();
+    m_bar.setPosition({left + (width - m_bar.width()) / 2, top + MARGIN_TOP});
 }
 
 } // namespace velmo::bossbar

@@ -23,6 +23,8 @@ constexpr auto OpenedKey = "velmoJornadaAbriu_";
 constexpr int LettersPerTick = 3;
 constexpr Millis SwallowAfterDrag{300};
 constexpr int TrackerMargin = 4;
+/// The tracker's distance from the corner of the map, across and down.
+constexpr QPoint TrackerCorner{12, 60};
 
 struct RowColors {
     Color text;
@@ -265,6 +267,9 @@ void Jornada::createTracker()
         settings().set(TrackerPlaceKey, placeText(m_tracker.position()));
     });
     gameScope().after(300ms, [this] { placeTracker(); });
+    // A smaller screen moves the corner, and may leave a stored place off the allowed area.
+    for (const char* side : {"width", "height"})
+        gameScope().own(root.watch(side, [this] { placeTracker(); }));
     refreshTracker();
 }
 
@@ -273,8 +278,13 @@ void Jornada::placeTracker()
     const Widget root = m_tracker.parent();
     QPoint fallback(170, 150);
     if (!isPhone()) {
+        // The map's top-left corner holds the effects panel, so the tracker takes the top-right corner of what shows
+        // of the map, under the mail button.
         const Widget map = module<interface::GameInterface>().getMapPanel();
-        fallback = (map ? map.rect().topLeft() : QPoint()) + QPoint(12, 60);
+        const QRect area = map ? map.rect() : QRect(QPoint(), root.size());
+        const int right = std::min(area.right() + 1, root.width() - root.get("rightInset").toInt());
+        const int top = std::max(area.top(), root.get("topInset").toInt());
+        fallback = {std::max(area.left(), right - TrackerCorner.x() - m_tracker.width()), top + TrackerCorner.y()};
     }
     m_tracker.placeInsideParent(trackerPlace(settings().text(TrackerPlaceKey), root.size(), fallback));
 }

@@ -1,6 +1,7 @@
 #include "game_wartimer/wartimer.h"
 
 #include "game_interface/game_interface.h"
+#include "gamelib/floater.h"
 #include "gamelib/formatting.h"
 
 #include <QRegularExpression>
@@ -34,16 +35,21 @@ void WarTimer::receive(const QString& text)
     const qint64 seconds = record.number(1);
     if (seconds <= 0)
         return end();
-    const Widget map = module<interface::GameInterface>().getMapPanel();
-    if (!map)
+    const interface::GameInterface& screen = module<interface::GameInterface>();
+    if (!screen.getMapPanel())
         return;
-    if (!m_box)
-        m_box = scope().create("wartimer", map).set("marginLeft", MARGIN_LEFT).set("marginTop", MARGIN_TOP);
+    if (!m_box) {
+        // Over the map's corner, and over the hotbar, which a small screen puts across the top of the map.
+        m_box = scope()
+                    .create("wartimer", screen.getRootPanel())
+                    .set("marginLeft", MARGIN_LEFT)
+                    .set("marginTop", MARGIN_TOP);
+        standOverFloaters(m_box, screen);
+    }
     m_endsAt = scheduler().unixTime() + seconds;
     const QString castles = match.captured(2);
     m_box["castles"].setText(castles.isEmpty() ? "Todos os castelos" : castles).setTooltip(castles);
     m_box.setTooltip("Guerra de castelos: quebre o Emperium para conquistar.\nPainel do cla: Ctrl+Shift+C");
-    m_box.raise();
     m_tick = scope().every(1s, [this] { tick(); });
     tick();
 }

@@ -8,7 +8,7 @@ Rectangle {
     property int marginLeft: 0
     property int marginTop: 0
     // From the corner of the map that the top bar and the side panels leave in view.
-    readonly property Item screen: parent?.parent ?? null
+    readonly property Item screen: parent
 
     x: (screen?.leftInset ?? 0) + marginLeft
     y: (screen?.topInset ?? 0) + marginTop

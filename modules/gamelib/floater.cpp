@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/settings.h"
+#include "gamelib/game_screen.h"
 
 #include <QRegularExpression>
 
@@ -10,6 +11,8 @@ namespace {
 
 /// A stored place counts while this much of the widget would be on the screen.
 constexpr int LeastVisible = 20;
+/// The hotbar's name among the root panel's layers.
+constexpr auto HotbarLayer = "hotbar";
 
 struct ParentWatch {
     Subscription width;
@@ -83,6 +86,19 @@ QPoint clearOfRightColumn(const GameScreen& screen, QPoint place, QSize size)
     const int left = std::max(root.get("leftInset").toInt() + Gap, columnLeft - Gap - size.width());
     const int lift = std::max(0, screen.getBottomPanel().height() - LowestReach);
     return {left, std::max(root.get("topInset").toInt() + Gap, place.y() - lift)};
+}
+
+void standOverFloaters(const Widget& overlay, const GameScreen& screen)
+{
+    const Widget root = screen.getRootPanel();
+    if (!overlay || !root)
+        return;
+    std::vector<Widget> layers = root.children();
+    std::erase(layers, overlay);
+    auto under = std::ranges::find_if(layers, [](const Widget& layer) { return layer.id() == HotbarLayer; });
+    if (under == layers.end())
+        under = std::ranges::find(layers, screen.getRightPanel());
+    overlay.setParent(root, under == layers.end() ? -1 : int(under - layers.begin()) + 1);
 }
 
 } // namespace velmo
