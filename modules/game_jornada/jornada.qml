@@ -11,7 +11,7 @@ MainWindow {
     implicitWidth: 900
     implicitHeight: 490
     minimumBodyWidth: 600
-    minimumBodyHeight: 420
+    minimumBodyHeight: 300
 
     RowLayout {
         anchors.fill: parent
@@ -92,10 +92,13 @@ MainWindow {
                         Picture { image: "/modules/game_jornada/images/premio"; Layout.preferredWidth: 18; Layout.preferredHeight: 18 }
                         Paragraph { objectName: "premio"; Layout.fillWidth: true; color: Theme.success }
                     }
-                    RowLayout {
+                    // A narrow window puts the action button on a line of its own.
+                    GridLayout {
                         Layout.fillWidth: true
                         Layout.topMargin: Theme.small
-                        spacing: Theme.gap
+                        columns: mission.width < 460 ? 2 : 4
+                        columnSpacing: Theme.gap
+                        rowSpacing: Theme.small
 
                         CheckBox { objectName: "mostrarQuadro"; text: "Mostrar quadro na tela" }
                         Button { objectName: "guiaButton"; text: "Abrir guia"; image: "/modules/game_jornada/images/guia" }

@@ -11,7 +11,7 @@ MainWindow {
     implicitWidth: 960
     implicitHeight: 540
     minimumBodyWidth: 600
-    minimumBodyHeight: 470
+    minimumBodyHeight: 240
 
     RowLayout {
         anchors.fill: parent
@@ -49,6 +49,7 @@ MainWindow {
                 elide: Text.ElideRight
             }
             Label { objectName: "pageCat"; Layout.fillWidth: true; color: Theme.hint; font.pixelSize: Theme.fontSmall }
+            // The pictures scroll with the text, so that a small screen keeps the title and the page buttons.
             Well {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -58,31 +59,30 @@ MainWindow {
                     objectName: "textScroll"
                     anchors.fill: parent
                     anchors.margins: Theme.padding
+                    spacing: 6
 
                     Paragraph { objectName: "pageText"; width: parent.width; color: Theme.text }
+                    Row {
+                        objectName: "visuals"
+
+                        property bool filled: false
+
+                        width: parent.width
+                        height: filled ? 76 : 0
+                        visible: filled
+                        spacing: Theme.gap
+                    }
+                    Picture {
+                        objectName: "pageImage"
+
+                        property bool filled: false
+
+                        width: parent.width
+                        height: filled ? 150 : 0
+                        visible: filled
+                        fillMode: Image.PreserveAspectFit
+                    }
                 }
-            }
-            Row {
-                objectName: "visuals"
-
-                property bool filled: false
-
-                Layout.fillWidth: true
-                Layout.preferredHeight: filled ? 76 : 0
-                Layout.topMargin: filled ? 6 : 0
-                visible: filled
-                spacing: Theme.gap
-            }
-            Picture {
-                objectName: "pageImage"
-
-                property bool filled: false
-
-                Layout.fillWidth: true
-                Layout.preferredHeight: filled ? 150 : 0
-                Layout.topMargin: filled ? 6 : 0
-                visible: filled
-                fillMode: Image.PreserveAspectFit
             }
             RowLayout {
                 Layout.fillWidth: true
