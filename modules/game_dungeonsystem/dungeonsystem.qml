@@ -16,16 +16,17 @@ MainWindow {
         width: parent.width
         spacing: Theme.gap
 
-        Column {
-            objectName: "pages"
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 0
-        }
-
+        // Above the pictures, so that a small screen reaches them without scrolling.
         Row {
             objectName: "controls"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
+        }
+
+        Column {
+            objectName: "pages"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 0
         }
     }
 }
