@@ -11,7 +11,7 @@ MainWindow {
     implicitWidth: 720
     implicitHeight: 500
     minimumBodyWidth: 600
-    minimumBodyHeight: 380
+    minimumBodyHeight: 260
 
     ColumnLayout {
         anchors.fill: parent
@@ -42,11 +42,13 @@ MainWindow {
                 Layout.preferredWidth: 250
                 Layout.fillHeight: true
 
+                // A short window gives the picture what the texts and the button leave.
                 Rectangle {
+                    id: artFrame
                     x: Theme.gap
                     y: Theme.gap
                     width: parent.width - 2 * Theme.gap
-                    height: 150
+                    height: Math.max(70, Math.min(150, parent.height - 150))
                     radius: Theme.radius
                     color: Theme.well
 
@@ -60,7 +62,7 @@ MainWindow {
 
                 Column {
                     x: Theme.gap
-                    y: 170
+                    y: artFrame.y + artFrame.height + 12
                     width: parent.width - 2 * Theme.gap
                     spacing: Theme.small
 
