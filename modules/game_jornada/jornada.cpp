@@ -25,6 +25,7 @@ constexpr Millis SwallowAfterDrag{300};
 constexpr int TrackerMargin = 4;
 /// The tracker's distance from the corner of the map, across and down.
 constexpr QPoint TrackerCorner{12, 60};
+constexpr QPoint PhoneTrackerOffset{28, -20};
 
 struct RowColors {
     Color text;
@@ -276,7 +277,9 @@ void Jornada::createTracker()
 void Jornada::placeTracker()
 {
     const Widget root = m_tracker.parent();
-    QPoint fallback(170, 150);
+    // On a phone the team bar and the effects take the top-left, and the chat and the buttons the bottom and the
+    // right: the tracker stands beside the character in the middle of the screen.
+    QPoint fallback = QPoint(root.width() / 2, root.height() / 2) + PhoneTrackerOffset;
     if (!isPhone()) {
         // The map's top-left corner holds the effects panel, so the tracker takes the top-right corner of what shows
         // of the map, under the mail button.
