@@ -8,8 +8,10 @@ MainWindow {
     title: "TV"
     image: "/modules/game_tv/images/tv"
     implicitWidth: 420
-    implicitHeight: 420
-    minimumBodyHeight: 240
+    // As tall as its rows (under the title bar), from one to seven; more scroll.
+    implicitHeight: 38 + 2 * padding + refresh.height + Theme.gap + 12
+                    + Math.max(1, Math.min(list.count, 7)) * (48 + Theme.small) - Theme.small
+    minimumBodyHeight: refresh.height + Theme.gap + 12 + 48
 
     Item {
         anchors.fill: parent
@@ -36,6 +38,7 @@ MainWindow {
             anchors.topMargin: refresh.height + Theme.gap
 
             List {
+                id: list
                 objectName: "list"
                 anchors.fill: parent
                 anchors.margins: 6
