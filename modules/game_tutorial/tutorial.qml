@@ -18,7 +18,8 @@ MainWindow {
         spacing: Theme.gap
 
         ColumnLayout {
-            Layout.preferredWidth: 230
+            Layout.preferredWidth: 260
+            Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: Theme.gap
 
