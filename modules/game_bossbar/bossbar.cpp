@@ -14,7 +14,9 @@ namespace {
 constexpr int OPCODE = 112;
 constexpr int MARGIN_TOP = 10;
 constexpr int Width = 340;
-constexpr int MinWidth = 220;
+constexpr int MinWidth = 170;
+/// The map's top-right corner holds the envelope of the phone's messages, which the bar leaves free.
+constexpr int CornerButton = 56;
 constexpr int PhoneStrip = 60;
 constexpr Millis Step{30};
 constexpr double LowHealth = 0.25;
@@ -49,6 +51,8 @@ void BossBar::receive(const Message& message)
     m_bar["title"].setText("EMPERIUM  -  " + state.castle.toUpper());
     m_bar["value"].setText(format("%s / %s   (%d%%)", amountText(state.hp), amountText(state.maxHp), state.percent()));
     m_bar["owner"].setText("Dono: " + state.owner);
+    // A narrow bar keeps its line for the castle, and names the owner in its tooltip.
+    m_bar.setTooltip("Dono: " + state.owner);
     m_bar["fill"].setBackgroundColor(state.health() <= LowHealth ? Bright : Red);
 
     if (!m_bar.isVisible()) {
@@ -87,7 +91,7 @@ void BossBar::draw()
 {
     const Widget root = module<interface::GameInterface>().getRootPanel();
     const int room = root.width() - root.get("leftInset").toInt() - root.get("rightInset").toInt();
-    m_bar.setWidth(std::clamp(room - 2 * MARGIN_TOP, MinWidth, Width));
+    m_bar.setWidth(std::clamp(room - 2 * MARGIN_TOP - CornerButton, MinWidth, Width));
     // 16 for the box's spacing and 4 for the frame's margin.
     const int inner = m_bar.width() - 16 - 4;
     m_bar["fill"].setWidth(std::max(0, int(std::floor(inner * m_health.shown()))));
@@ -106,7 +110,9 @@ void BossBar::place()
     // A phone keeps its buttons in a strip along the top.
     const int top = std::max(root.get("topInset").toInt(), isPhone() ? PhoneStrip : 0);
     const int width = root.width() - left - root.get("rightInset").toInt();
-    m_bar.setPosition({left + (width - m_bar.width()) / 2, top + MARGIN_TOP});
+    const int centred = left + (width - m_bar.width()) / 2;
+    const int clear = left + width - CornerButton - m_bar.width();
+    m_bar.setPosition({std::max(left + MARGIN_TOP, std::min(centred, clear)), top + MARGIN_TOP});
 }
 
 } // namespace velmo::bossbar

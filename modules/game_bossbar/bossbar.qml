@@ -6,6 +6,9 @@ Rectangle {
     id: root
     objectName: "bossBar"
 
+    // Too narrow for the castle and the owner on one line: the castle keeps it.
+    readonly property bool narrow: width < 300
+
     width: 340
     height: 62
     radius: Theme.radius
@@ -16,8 +19,10 @@ Rectangle {
         objectName: "title"
         x: 8
         y: 6
-        width: owner.x - x - Theme.gap
+        width: (root.narrow ? parent.width - 8 : owner.x - Theme.gap) - x
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         color: Theme.gold
         font.pixelSize: Theme.fontNormal
         font.weight: Font.Bold
@@ -30,6 +35,7 @@ Rectangle {
         anchors.rightMargin: 8
         y: 7
         width: Math.min(implicitWidth, 150)
+        visible: !root.narrow
         elide: Text.ElideRight
         color: Theme.quiet
         font.pixelSize: Theme.fontSmall
