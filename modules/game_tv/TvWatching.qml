@@ -6,7 +6,10 @@ Rectangle {
     id: root
     objectName: "tvBanner"
 
-    width: Math.min(row.implicitWidth + 2 * Theme.padding, 460)
+    // What shows of the map across, which the module sets.
+    property int maxWidth: 460
+
+    width: Math.min(row.implicitWidth + 2 * Theme.padding, maxWidth)
     height: 40
     radius: height / 2
     color: Theme.glass
@@ -17,19 +20,24 @@ Rectangle {
         anchors.centerIn: parent
         spacing: Theme.gap
 
-        Rectangle {
-            objectName: "dot"
+        // The dot blinks in a place of its own, so that the text stays still.
+        Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 10
             height: 10
-            radius: 5
-            color: Theme.failure
+
+            Rectangle {
+                objectName: "dot"
+                anchors.fill: parent
+                radius: 5
+                color: Theme.failure
+            }
         }
 
         Label {
             objectName: "text"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, 460 - 2 * Theme.padding - 3 * Theme.gap - 10 - stop.width)
+            width: Math.max(0, Math.min(implicitWidth, root.maxWidth - 2 * Theme.padding - 2 * Theme.gap - 10 - stop.width))
             elide: Text.ElideRight
             font.weight: Font.DemiBold
         }

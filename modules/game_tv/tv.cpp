@@ -10,6 +10,9 @@ namespace {
 constexpr int OPCODE = 114;
 constexpr Millis BlinkTime{600};
 constexpr int MarginBottom = 12;
+constexpr int MaxWidth = 460;
+/// What the banner keeps from the edges of what shows of the map.
+constexpr int MarginSide = 6;
 
 struct LiveEntry {
     QString name;
@@ -72,7 +75,8 @@ void Tv::drawList(const Message& message)
 
 void Tv::startWatching(const QString& name)
 {
-    m_banner["text"].setText("AO VIVO  -  assistindo " + name);
+    // A long name is cut short on a small screen; the tooltip keeps it whole.
+    m_banner["text"].setText("AO VIVO  -  assistindo " + name).setTooltip(name);
     m_banner.show().raise().layOut();
     placeBanner();
     hide();
@@ -113,6 +117,7 @@ void Tv::placeBanner()
     const Widget chat = screen.getBottomPanel();
     const int bottom = chat && chat.isVisible() ? std::min(chat.rect().top(), area.bottom() + 1) : area.bottom() + 1;
     const QPoint corner = map.rect().topLeft();
+    m_banner.set("maxWidth", std::min(MaxWidth, width - 2 * MarginSide)).layOut();
     m_banner.setPosition(
         {left + (width - m_banner.width()) / 2 - corner.x(), bottom - m_banner.height() - MarginBottom - corner.y()});
 }
