@@ -5,6 +5,7 @@
 #include "engine/ui/mouse.h"
 #include "game_interface/game_interface.h"
 #include "game_lookcard/card_rules.h"
+#include "gamelib/floater.h"
 
 VELMO_MODULE(game_lookcard, velmo::lookcard::LookCard)
 
@@ -84,8 +85,8 @@ void LookCard::build(const Message& message)
     if (!m_layer)
         m_layer = scope().create("lookcard", screen.getRootPanel());
 
-    // Over the panels that float on the map; a window that opens later rises above it.
-    m_layer.raise();
+    // Over the panels that float on the map, and under the windows.
+    standOverFloaters(m_layer, screen);
     const Widget card = m_layer.add("LcCard");
     m_card = card;
     const Widget topBar = card.add("LcTopBar");

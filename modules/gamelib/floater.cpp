@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/settings.h"
+#include "engine/ui/widget_state.h"
 #include "gamelib/game_screen.h"
 
 #include <QRegularExpression>
@@ -11,8 +12,6 @@ namespace {
 
 /// A stored place counts while this much of the widget would be on the screen.
 constexpr int LeastVisible = 20;
-/// The hotbar's name among the root panel's layers.
-constexpr auto HotbarLayer = "hotbar";
 
 struct ParentWatch {
     Subscription width;
@@ -95,10 +94,12 @@ void standOverFloaters(const Widget& overlay, const GameScreen& screen)
         return;
     std::vector<Widget> layers = root.children();
     std::erase(layers, overlay);
-    auto under = std::ranges::find_if(layers, [](const Widget& layer) { return layer.id() == HotbarLayer; });
-    if (under == layers.end())
-        under = std::ranges::find(layers, screen.getRightPanel());
-    overlay.setParent(root, under == layers.end() ? -1 : int(under - layers.begin()) + 1);
+    // Just over the last layer that is no window: a window that lies under a panel lies under the overlay too.
+    const auto last = std::ranges::find_if(layers.rbegin(), layers.rend(), [](const Widget& layer) {
+        const WidgetState* state = WidgetState::of(layer);
+        return !state || !state->isWindow;
+    });
+    overlay.setParent(root, int(layers.rend() - last));
 }
 
 } // namespace velmo

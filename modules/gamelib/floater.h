@@ -35,9 +35,8 @@ void keepPlace(Settings& settings, const Widget& floater, const QString& key,
 /// the same for every such panel, so that they keep their order and spacing. A place that is clear is kept.
 QPoint clearOfRightColumn(const GameScreen& screen, QPoint place, QSize size);
 
-/// Puts an overlay of the game screen among the root panel's layers just over the hotbar, the panel that the player
-/// drags over the map, or over the right panel where there is none: the hotbar cannot hide it, and the windows stay
-/// over it.
+/// Puts an overlay of the game screen among the root panel's layers over every panel that is no window (the hotbar
+/// and the other floaters that the player drags over the map) and under the windows that lie over them.
 void standOverFloaters(const Widget& overlay, const GameScreen& screen);
 
 } // namespace velmo
