@@ -282,7 +282,7 @@ void Jornada::placeTracker()
     QPoint fallback = QPoint(root.width() / 2, root.height() / 2) + PhoneTrackerOffset;
     if (!isPhone()) {
         // The map's top-left corner holds the effects panel, so the tracker takes the top-right corner of what shows
-        // of the map, under the mail button.
+        // of the map, under the envelope of the phone's messages.
         const Widget map = module<interface::GameInterface>().getMapPanel();
         const QRect area = map ? map.rect() : QRect(QPoint(), root.size());
         const int right = std::min(area.right() + 1, root.width() - root.get("rightInset").toInt());
