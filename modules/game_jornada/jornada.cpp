@@ -303,7 +303,8 @@ void Jornada::refreshTracker()
     m_tracker.setVisible(shown);
     if (!shown)
         return;
-    m_tracker.raise();
+    // Over the other panels, but under the windows that are open: each status would otherwise lift it over them.
+    standOverFloaters(m_tracker, module<interface::GameInterface>());
     m_tracker["cabeca"].setText(trackerHead(now));
     m_tracker["missao"].setText(mission->title);
     m_tracker["barra"]
