@@ -41,7 +41,9 @@ int main(int argc, char** argv)
     arguments.addVersionOption();
     arguments.process(application);
 
-    openLog(workDirectory);
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString writeDirectory = userData + u'/' + Application::compactName;
+    openLog(workDirectory, writeDirectory);
     startDebuggerIfAsked();
     const auto config = Config::read(arguments.value(configFile));
     if (!config && arguments.isSet(configFile))
@@ -52,8 +54,7 @@ int main(int argc, char** argv)
                               .config = config.value_or(Config()),
                               .native = arguments.isSet(phone) ? phoneHooks() : NativeHooks(),
                               .modules = linkedModules()});
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!startUp(client, userData + u'/' + Application::compactName))
+    if (!startUp(client, writeDirectory))
         return EXIT_FAILURE;
 
     showWindow(client);

@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "init/heap.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQuickWindow>
@@ -65,13 +66,28 @@ void prepareProcess()
     log::captureQtMessages();
 }
 
-void openLog(const QString& workDirectory)
+QString openLog(const QString& workDirectory, const QString& userDirectory)
 {
-    log::setFile(format("%s/%s.log", workDirectory, Application::compactName));
+    const QString name = format("%s.log", Application::compactName);
+    QString path = workDirectory + u'/' + name;
+    QString packageError;
+    QString userError;
+    if (!log::setFile(path, &packageError)) {
+        path = userDirectory + u'/' + name;
+        if (!QDir().mkpath(userDirectory) || !log::setFile(path, &userError)) {
+            log::warning("Unable to write the log beside the package (%s) or in %s (%s)", packageError, userDirectory,
+                         userError.isEmpty() ? QString("the folder cannot be made") : userError);
+            path.clear();
+        } else {
+            log::info("The package's folder %s cannot be written (%s): the log is %s", workDirectory, packageError,
+                      path);
+        }
+    }
     log::info("Operating system: %s", Application::osDescription());
     log::info("%s %s rev %s (%s) built on %s for arch %s", Application::name, Application::version(),
               Application::buildRevision(), Application::buildCommit(), Application::buildDate(),
               Application::buildArchitecture());
+    return path;
 }
 
 bool startUp(Client& client, const QString& writeDirectory)

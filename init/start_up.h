@@ -11,8 +11,9 @@ class Client;
 /// What must be settled before the Qt application is made.
 void prepareProcess();
 
-/// Writes the log's first lines into the log file in the work directory.
-void openLog(const QString& workDirectory);
+/// Writes the log's first lines into the log file in the work directory or, where that cannot be written (an installed
+/// package), in the user's own folder, and says which. Returns the file's path, empty when neither could be written.
+QString openLog(const QString& workDirectory, const QString& userDirectory);
 
 /// Prepares the search paths and the settings and loads the modules that the login window needs. False when the data
 /// package is unusable.

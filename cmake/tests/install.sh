@@ -27,21 +27,40 @@ until [ -e "$prefix/config.json" ]; do
     sleep 0.1
 done
 
-# Started, it waits for the user and spends no time.
-"$prefix/bin/velmo" --config "$prefix/config.json" &
-client=$!
-log="$prefix/share/velmo/velmo.log"
-before=-1
-rests=0
-tries=0
-while [ $rests -lt 5 ]; do
-    kill -0 $client 2>/dev/null && [ $((tries += 1)) -lt 300 ] || { echo "The client did not come to rest" && cat "$log" && exit 1; }
-    sleep 0.2
-    ticks=$(awk '{ print $14 + $15 }' /proc/$client/stat)
-    [ "$ticks" = "$before" ] && rests=$((rests + 1)) || rests=0
-    before=$ticks
-done
-grep -q "passo: modules" "$log"
-if grep -E "^(WARNING|ERROR|FATAL ERROR): " "$log"; then
-    exit 1
-fi
+# Started, it waits for the user and spends no time. Its log must be LOG, whole and, unless told otherwise, free of
+# complaints.
+run_client() {
+    log=$1
+    complaints=${2:-}
+    "$prefix/bin/velmo" --config "$prefix/config.json" 2>"$prefix/stderr" &
+    client=$!
+    before=-1
+    rests=0
+    tries=0
+    while [ $rests -lt 5 ]; do
+        kill -0 $client 2>/dev/null && [ $((tries += 1)) -lt 300 ] ||
+            { echo "The client did not come to rest" && cat "$prefix/stderr" && exit 1; }
+        sleep 0.2
+        ticks=$(awk '{ print $14 + $15 }' /proc/$client/stat)
+        [ "$ticks" = "$before" ] && rests=$((rests + 1)) || rests=0
+        before=$ticks
+    done
+    kill $client && wait $client || true
+    grep -q "passo: modules" "$log" || { echo "No log in $log" && cat "$prefix/stderr" && exit 1; }
+    if [ -z "$complaints" ] && grep -E "^(WARNING|ERROR|FATAL ERROR): " "$log"; then
+        exit 1
+    fi
+}
+run_client "$prefix/share/velmo/velmo.log"
+
+# Where the package cannot be written, the log goes to the user's folder, and the client says so.
+rm "$prefix/share/velmo/velmo.log"
+mkdir "$prefix/share/velmo/velmo.log"
+run_client "$XDG_DATA_HOME/velmo/velmo.log"
+grep -q "the log is $XDG_DATA_HOME/velmo/velmo.log" "$prefix/stderr"
+
+# A package that lost a layout says so and goes on without what needs it.
+rm -r "$prefix/share/velmo/velmo.log" "$prefix/share/velmo/modules/game_interface/gameinterface.qml"
+run_client "$prefix/share/velmo/velmo.log" complaints
+grep -q "Unable to find gameinterface.qml" "$log"
+grep -q "Unable to load module 'game_interface'" "$log"

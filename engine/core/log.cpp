@@ -76,13 +76,16 @@ const std::deque<Line>& history()
     return state().history;
 }
 
-void setFile(const QString& path)
+bool setFile(const QString& path, QString* error)
 {
     QFile& file = state().file;
     file.close();
     file.setFileName(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        warning("Unable to open the log file %s: %s", path, file.errorString());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 void setConsoleLevel(Level level)

@@ -24,8 +24,9 @@ Event<Line>& written();
 /// The newest lines, for a reader that comes late.
 const std::deque<Line>& history();
 
-/// Lines from now on also go to this file, which starts empty.
-void setFile(const QString& path);
+/// Lines from now on also go to this file, which starts empty. False, with the reason in `error`, when it cannot be
+/// written; lines then go to no file.
+bool setFile(const QString& path, QString* error = nullptr);
 /// Lines below this level stay off the standard error stream.
 void setConsoleLevel(Level level);
 /// Routes Qt's own messages here; those about layouts count as faults.

@@ -38,6 +38,9 @@ void Battle::init()
     scope().key("Ctrl+B", [this] { toggle(); });
     scope().onGameStart([this, button] {
         createWindow(button);
+        // A package without the layout has no list to fill.
+        if (!m_window)
+            return;
         gameScope().onExit([this] { removeAllCreatures(); });
         listen();
         checkCreatures();
@@ -171,6 +174,8 @@ void Battle::addCreature(const CreaturePtr& creature)
 UICreatureButton Battle::createRow(const CreaturePtr& creature)
 {
     const UICreatureButton row(m_panel.add("BattleButton"));
+    if (!row)
+        return row;
     row.setup(creature);
     row.onMouseRelease(
         [this, creature](const MouseEvent& event) { return onBattleButtonMouseRelease(creature, event); });

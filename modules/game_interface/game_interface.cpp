@@ -11,6 +11,8 @@
 #include "gamelib/gamelib.h"
 #include "gamelib/player.h"
 
+#include <stdexcept>
+
 VELMO_MODULE(game_interface, velmo::interface::GameInterface)
 
 namespace velmo::interface {
@@ -77,6 +79,10 @@ void GameInterface::init()
 void GameInterface::buildPanels()
 {
     const Widget root = scope().create("gameinterface", ui().root()).hide().lower();
+    // Without its screen there is no game to show: the modules that need this one stay unloaded, and the login
+    // window stays usable.
+    if (!root)
+        throw std::runtime_error("its layout gameinterface.qml cannot be made");
     m_panels = {.root = root,
                 .map = MapWidget(root["gameMapPanel"]),
                 .left = root["gameLeftPanel"],
