@@ -126,6 +126,7 @@ Position Terrain::takeSpot(bool farthest)
     if (!farthest) {
         const Position spot = m_spots.back();
         m_spots.pop_back();
+        m_objectSpots.push_back(spot);
         return spot;
     }
     // Apart from one another, so that a greeting reaches only the one that the player stands by.
@@ -137,6 +138,27 @@ Position Terrain::takeSpot(bool farthest)
     m_peopleSpots.push_back(*taken);
     const Position spot = *taken;
     m_spots.erase(taken);
+    return spot;
+}
+
+Position Terrain::takeSpot(QSize size)
+{
+    const auto covers = [&](Position spot, Position other) {
+        const int dx = spot.x - other.x;
+        const int dy = spot.y - other.y;
+        return spot.z == other.z && dx >= 0 && dy >= 0 && dx < size.width() && dy < size.height() && (dx || dy);
+    };
+    const auto clear = [&](Position spot) {
+        const auto hides = [&](Position other) { return covers(spot, other); };
+        return std::ranges::none_of(m_spots, hides) && std::ranges::none_of(m_objectSpots, hides);
+    };
+    // The nearest are at the back.
+    const auto found = std::ranges::find_if(m_spots.rbegin(), m_spots.rend(), clear);
+    if (found == m_spots.rend())
+        return takeSpot();
+    const Position spot = *found;
+    m_spots.erase(std::next(found).base());
+    m_objectSpots.push_back(spot);
     return spot;
 }
 

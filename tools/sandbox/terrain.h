@@ -3,6 +3,7 @@
 #include "tools/sandbox/catalog.h"
 
 #include <QHash>
+#include <QSize>
 
 #include <unordered_map>
 
@@ -18,6 +19,9 @@ public:
     /// A free place of the squares: the nearest to the start, which objects take so that a player sees them on
     /// entering, or the farthest, which people take. Throws `StepError` when they are full.
     Position takeSpot(bool farthest = false);
+    /// The nearest free place for an object drawn over `size` tiles, up and to the left of its own: one where none of
+    /// the tiles that it covers is a free place, so that no other object stands hidden under it.
+    Position takeSpot(QSize size);
 
     /// Null where there is no tile.
     Pile* find(Position position);
@@ -42,6 +46,7 @@ private:
     QStringList m_edges;
     std::vector<Position> m_spots;
     std::vector<Position> m_peopleSpots;
+    std::vector<Position> m_objectSpots;
     QHash<QChar, QStringList> m_legend;
     /// While the file is read: where the next row begins.
     Position m_row;

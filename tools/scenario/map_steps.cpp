@@ -62,6 +62,14 @@ void expectInSight(Stage& stage, const Step& step)
     if (!object)
         fail("there is no object of that name");
     const Position at = object->position;
+    // A drawing of several tiles reaches up and to the left of its own.
+    for (const sandbox::WorldItemPtr& other : stage.world().part<sandbox::Items>().objects()) {
+        const int dx = other->position.x - at.x;
+        const int dy = other->position.y - at.y;
+        if (other != object && other->type && other->position.z == at.z && dx >= 0 && dy >= 0 && dx < other->type->width
+            && dy < other->type->height)
+            fail("'%s' stands over it", other->name);
+    }
     const QPoint point = tilePoint(stage, format("%d,%d,%d", at.x, at.y, at.z));
     if (const Widget hit = stage.ui().mouse().widgetAt(point); !mapPanel(stage).contains(hit))
         fail("'%s' covers it", hit.id());

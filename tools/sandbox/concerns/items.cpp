@@ -88,7 +88,8 @@ void Items::addSteps()
         item->name = step.text(0);
         item->fixed = true;
         m_objects[item->name] = item;
-        place(item, step.has(2) ? m_world.place(step, 2) : m_world.terrain().takeSpot());
+        const QSize size = item->type ? QSize(item->type->width, item->type->height) : QSize(1, 1);
+        place(item, step.has(2) ? m_world.place(step, 2) : m_world.terrain().takeSpot(size));
     });
 }
 

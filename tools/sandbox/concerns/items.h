@@ -15,6 +15,7 @@ public:
     WorldItemPtr findCarried(int itemId) const;
     /// An `object` of a script, or null.
     WorldItemPtr findObject(const QString& name) const { return m_objects.value(name); }
+    const QHash<QString, WorldItemPtr>& objects() const { return m_objects; }
 
     /// On a tile, or in the inventory slot, whose item it replaces.
     void place(const WorldItemPtr& item, Position position);
