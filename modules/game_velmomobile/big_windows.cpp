@@ -8,6 +8,8 @@ constexpr double BigShare = 0.4;
 constexpr int BackdropExcess = 400;
 constexpr QSize Spare{8, 6};
 constexpr int TopGap = 2;
+/// How far down from a window's top its title bar reaches.
+constexpr int TitleBand = 48;
 constexpr std::array CloseButtons{"closeButton", "btnClose", "close", "closeBtn", "cancelButton"};
 
 bool isFullMap(const Widget& window)
@@ -24,12 +26,15 @@ bool clickCloseButton(const Widget& window)
 }
 
 /// Where the middle of the window's own close button lies from the window's corner, for the round one to take
-/// its place and cover nothing else of the title bar.
+/// its place and cover nothing else of the title bar. A close button lower down, such as a "Fechar" at the foot,
+/// keeps its caption: the round one then stands in the screen's corner.
 QVariant closeButtonOffset(const Widget& window)
 {
     for (const char* id : CloseButtons) {
-        if (const Widget button = window.find(id); button.isVisible())
-            return button.rect().center() - window.rect().topLeft();
+        if (const Widget button = window.find(id); button.isVisible()) {
+            const QPoint offset = button.rect().center() - window.rect().topLeft();
+            return offset.y() <= TitleBand ? QVariant(offset) : QVariant();
+        }
     }
     return {};
 }
