@@ -3,6 +3,7 @@
 #include "engine/world/protocol/talk.h"
 #include "tools/sandbox/sandbox.h"
 #include "tools/scenario/steps.h"
+#include "tools/stress/field_damage.h"
 #include "tools/stress/mutations.h"
 #include "tools/stress/stress.h"
 
@@ -20,6 +21,9 @@ constexpr double SlowestSeconds = 5;
 constexpr double SlowestSeconds = 1;
 #endif
 
+/// Of each message damaged field by field, so that a file of many such messages stays quick under the sanitizers.
+constexpr qsizetype MostFieldCopies = 120;
+
 /// The channel texts that arrived in one step.
 using Burst = std::vector<std::pair<int, QString>>;
 
@@ -30,6 +34,8 @@ struct Tally {
     std::set<char> codes;
     qint64 texts = 0;
     qint64 binaries = 0;
+    /// Of the binary messages, those damaged field by field, by code.
+    std::map<int, qint64> fields;
 };
 
 class Replay {
@@ -68,12 +74,17 @@ private:
             m_newBursts.push_back(burst);
             replay(burst, 1);
         }
+        // With the window that the message opened still open; all of them again at the end, after a reload.
+        for (const QByteArray& message : std::exchange(m_stepBinaries, {})) {
+            replayFields(message);
+            m_newBinaries << message;
+        }
     }
 
     void noteBinary(const QByteArray& message)
     {
         if (quint8(message[0]) != protocol::server::Extended::code && m_tally.codes.insert(message[0]).second)
-            m_newBinaries << message;
+            m_stepBinaries << message;
     }
 
     bool isNew(const Burst& burst)
@@ -116,6 +127,26 @@ private:
         deliver("the seconds after", 1, [&] { m_stage.wait(3s); });
     }
 
+    /// The sound message comes last, so that the scenario can go on.
+    void replayFields(const QByteArray& message)
+    {
+        QList<QByteArray> copies = fieldMutations(message, m_tally.random, MostFieldCopies);
+        if (copies.isEmpty())
+            return;
+        const QScopedValueRollback replaying(m_replaying, true);
+        m_tally.fields[quint8(message[0])] += copies.size();
+        m_tally.binaries += copies.size();
+        copies << message;
+        for (const QByteArray& damaged : copies) {
+            if (!m_stage.game().isOnline())
+                m_faults.attempt(m_where, [&] { m_stage.logIn(); });
+            deliver("the message " + damaged.left(60).toHex(' '), 1, [&] {
+                m_stage.world().sendRaw(damaged);
+                m_stage.wait(20ms);
+            });
+        }
+    }
+
     void replayBinaries()
     {
         for (const QByteArray& message : m_newBinaries) {
@@ -154,6 +185,7 @@ private:
     Burst m_burst;
     Burst m_lastBurst;
     std::vector<Burst> m_newBursts;
+    QList<QByteArray> m_stepBinaries;
     QList<QByteArray> m_newBinaries;
     bool m_replaying = false;
 };
@@ -171,6 +203,8 @@ void damageMessages(const QString& scenarioFile)
             Replay(scenario, tally);
     }
     std::printf("%lld damaged channel texts, %lld damaged binary messages\n", tally.texts, tally.binaries);
+    for (const auto& [code, count] : tally.fields)
+        std::printf("    %lld of code %d damaged field by field\n", count, code);
 }
 
 } // namespace velmo::stress
