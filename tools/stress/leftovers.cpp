@@ -8,8 +8,9 @@ namespace {
 void openEverything(scenario::Stage& stage, FaultWatch& faults)
 {
     QStringList steps = townVisits(stage.client().resources());
-    for (const ModuleDescriptor& module : stage.client().modules().descriptors())
-        steps << format("call %s.toggle\n call %s.toggle", module.name, module.name);
+    // A window that toggles is closed again, so that it covers nothing the next visit needs.
+    for (const QString& opener : windowOpeners(stage.client().modules()))
+        steps << (opener.endsWith(".toggle") ? format("call %s\n call %s", opener, opener) : "call " + opener);
     for (const QString& step : steps)
         faults.attempt(step, [&] { stage.run(step); });
 }

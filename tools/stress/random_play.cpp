@@ -1,3 +1,4 @@
+#include "engine/core/module_loader.h"
 #include "engine/ui/mouse.h"
 #include "engine/world/game.h"
 #include "tools/scenario/finder.h"
@@ -11,7 +12,8 @@ namespace {
 class Monkey {
 public:
     Monkey(unsigned seed, bool phone)
-        : m_random(seed), m_stage({.phone = phone, .sandbox = true}), m_visits(townVisits(m_stage.client().resources()))
+        : m_random(seed), m_stage({.phone = phone, .sandbox = true}),
+          m_visits(townVisits(m_stage.client().resources())), m_openers(windowOpeners(m_stage.client().modules()))
     {}
 
     void act(int number)
@@ -29,6 +31,19 @@ private:
             m_stage.game().cancelLogin();
             return "login";
         }
+        if (std::exchange(m_opened, false)) {
+            m_inside = scenario::visibleWidgets(m_stage.ui());
+            std::erase_if(m_inside,
+                          [&](const Widget& widget) { return std::ranges::find(m_before, widget) != m_before.end(); });
+            m_insideLeft = m_inside.empty() ? 0 : 3 + below(8);
+        }
+        if (m_insideLeft > 0 && roll >= 10) {
+            --m_insideLeft;
+            if (const QString step = stepInside(); !step.isEmpty())
+                return step;
+        }
+        if (roll >= 82 && roll < 90 && !m_openers.isEmpty())
+            return openWindow();
         if (roll < 45)
             return format("click-at %s %s", somePoint(),
                           oneOf({"", "", "", "", "", "", "Right", "Ctrl", "Shift", "Middle"}));
@@ -39,15 +54,41 @@ private:
         if (roll < 80)
             return format("enter \"%s\"",
                           oneOf({"oi", "pika", "-1", "99999999999", "a|b", "%s%n", "<b>", "#y ", "*Marina* x"}));
-        if (roll < 90)
+        if (roll < 82)
             return format("wait %d", below(1500));
         return roll < 98 ? oneOf(m_visits) : oneOf({"logout", "drop-connection", "reload", "die"});
     }
 
-    /// On a widget that the mouse can reach, more often in the windows on top.
-    QString somePoint()
+    /// Opens a module's window by its operation; the next few actions play in what it shows.
+    QString openWindow()
     {
-        std::vector<Widget> widgets = scenario::visibleWidgets(m_stage.ui());
+        m_before = scenario::visibleWidgets(m_stage.ui());
+        m_opened = true;
+        return "call " + oneOf(m_openers);
+    }
+
+    /// A click, drag, text or key in the window that was opened last; nothing once it is gone.
+    QString stepInside()
+    {
+        std::erase_if(m_inside, [](const Widget& widget) { return !widget || !widget.isVisible(); });
+        if (m_inside.empty())
+            return {};
+        const int roll = below(10);
+        if (roll < 5)
+            return format("click-at %s %s", somePoint(m_inside), oneOf({"", "", "", "", "Right", "Shift"}));
+        if (roll < 7)
+            return format("drag-at %s %s", somePoint(m_inside), somePoint(m_inside));
+        if (roll < 9)
+            return format("enter \"%s\"", oneOf({"1", "0", "-5", "99999999999", "poke", "a|b\\nc", "%s%n", "<b>",
+                                                 "../x", "nan", QString(u'\u00e9').repeated(300)}));
+        return format("key \"%s\"", oneOf({"Tab", "Enter", "Escape", "Up", "Down", "PageDown", "Space"}));
+    }
+
+    /// On a widget that the mouse can reach, more often in the windows on top.
+    QString somePoint() { return somePoint(scenario::visibleWidgets(m_stage.ui())); }
+
+    QString somePoint(std::vector<Widget> widgets)
+    {
         std::erase_if(widgets, [](const Widget& widget) { return widget.isPhantom() || widget.rect().isEmpty(); });
         QPoint point;
         for (int tries = 0; tries < 10 && !widgets.empty(); ++tries) {
@@ -74,6 +115,11 @@ private:
     FaultWatch m_faults;
     scenario::Stage m_stage;
     QStringList m_visits;
+    QStringList m_openers;
+    std::vector<Widget> m_before;
+    bool m_opened = false;
+    std::vector<Widget> m_inside;
+    int m_insideLeft = 0;
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "tools/stress/stress.h"
 
+#include "engine/core/module_loader.h"
 #include "engine/core/resources.h"
 #include "tools/scenario/steps.h"
+
+#include <QMetaMethod>
 
 namespace velmo::stress {
 
@@ -28,6 +31,32 @@ void FaultWatch::attempt(const QString& doing, const Action& action)
             m_faults << error.what();
     }
     check(doing);
+}
+
+QStringList windowOpeners(const ModuleLoader& modules)
+{
+    QStringList openers;
+    for (const ModuleDescriptor& descriptor : modules.descriptors()) {
+        const ModuleBase* module = modules.find(descriptor.name);
+        if (!module)
+            continue;
+        const QMetaObject* type = module->metaObject();
+        const auto has = [&](const char* name) {
+            for (int index = QObject::staticMetaObject.methodCount(); index < type->methodCount(); ++index) {
+                const QMetaMethod method = type->method(index);
+                if (method.name() == name && method.parameterCount() == 0)
+                    return true;
+            }
+            return false;
+        };
+        for (const char* name : {"toggle", "show", "open"}) {
+            if (has(name)) {
+                openers << format("%s.%s", descriptor.name, name);
+                break;
+            }
+        }
+    }
+    return openers;
 }
 
 QStringList townVisits(const Resources& resources)

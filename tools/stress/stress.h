@@ -29,6 +29,10 @@ private:
     Subscription m_log;
 };
 
+/// For each loaded module that has one, the operation that opens its window without arguments: "name.toggle", or else
+/// "name.show" or "name.open".
+QStringList windowOpeners(const ModuleLoader& modules);
+
 /// The steps that reach what the sandbox's scripts put into the town: a use for each object, a greeting for each NPC.
 QStringList townVisits(const Resources& resources);
 
