@@ -63,6 +63,19 @@ std::vector<Mutation> textMutations(std::minstd_rand& random, int rounds)
                              return QString(text).insert(at < 0 ? text.size() : at + 1,
                                                          QString("long text ").repeated(10'000));
                          }});
+    mutations.push_back({"one field made 100 kB long", [&random](const QString& text) {
+                             int fields = 0;
+                             changeFields(text, [&](const QString&, const QString&) {
+                                 ++fields;
+                                 return QString();
+                             });
+                             const int chosen = fields > 0 ? int(random() % unsigned(fields)) : 0;
+                             int field = 0;
+                             return changeFields(text, [&](const QString& separator, const QString& value) {
+                                 return field++ == chosen ? separator + QString("long text ").repeated(10'000)
+                                                          : separator + value;
+                             });
+                         }});
     add("fields of 3,000 accented letters", 3,
         [](const QString& separator, const QString&) { return separator + QString(u'\u00e9').repeated(3000); });
     mutations.push_back({"lines doubled", [](const QString& text) { return text + u'\n' + text; }});

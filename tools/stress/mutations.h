@@ -14,7 +14,7 @@ struct Mutation {
 };
 
 /// Each bad value in every field at once, and `rounds` times in a random few of them; then fields and lines dropped
-/// and doubled.
+/// and doubled, one field made 100 kB long and one of that length put in.
 std::vector<Mutation> textMutations(std::minstd_rand& random, int rounds);
 
 /// A binary message with extreme numbers written over it, cut short, and with a tail. Its code stays.
