@@ -16,6 +16,8 @@ constexpr int ShortList = 24;
 VirtualList::VirtualList()
 {
     connect(this, &VirtualList::layoutChanged, this, &VirtualList::arrange);
+    connect(this, &VirtualList::gridChanged, this, &VirtualList::arrange);
+    connect(this, &VirtualList::spacingChanged, this, &VirtualList::arrange);
     connect(this, &QQuickItem::widthChanged, this, &VirtualList::arrange);
     connect(this, &VirtualList::currentIndexChanged, this, &VirtualList::markCurrent);
 }

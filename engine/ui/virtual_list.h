@@ -14,8 +14,10 @@ namespace velmo {
 class VirtualList : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QQmlComponent* row MEMBER m_row)
-    Q_PROPERTY(bool grid MEMBER m_grid NOTIFY layoutChanged)
-    Q_PROPERTY(int spacing MEMBER m_spacing NOTIFY layoutChanged)
+    // Read back by the list around it, so each of these has a signal of its own: a binding on the spacing must not be
+    // told of each scroll.
+    Q_PROPERTY(bool grid MEMBER m_grid NOTIFY gridChanged)
+    Q_PROPERTY(int spacing MEMBER m_spacing NOTIFY spacingChanged)
     Q_PROPERTY(qreal viewTop MEMBER m_viewTop NOTIFY layoutChanged)
     Q_PROPERTY(qreal viewHeight MEMBER m_viewHeight NOTIFY layoutChanged)
     Q_PROPERTY(bool selectable MEMBER m_selectable)
@@ -37,6 +39,8 @@ public:
 
 Q_SIGNALS:
     void layoutChanged();
+    void gridChanged();
+    void spacingChanged();
     void currentIndexChanged();
     void countChanged();
     void pitchChanged();

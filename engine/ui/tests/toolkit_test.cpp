@@ -177,6 +177,18 @@ TEST_F(Toolkit, ALongListHoldsOnlyTheRowsInView)
     stage.run(R"(click-text "Linha 1.")");
 }
 
+TEST_F(Toolkit, AListScrolledToItsEndCanGrow)
+{
+    // Growing pulls the view back up, and that scroll must not reach what the list reads of its spacing.
+    fillList(100);
+    stage.run(R"(wheel list -1000
+                 shows "Linha 100.")");
+    const Widget window = gallery["window"];
+    window.setHeight(window.rect().height() + 200);
+    stage.run(R"(wait 1
+                 shows "Linha 100.")");
+}
+
 TEST_F(Toolkit, KeysGoOutwardsFromTheFocusUntilClaimed)
 {
     const auto bind = [&](const char* combo, KeyHandler handler, std::optional<Widget> owner = {}) {
