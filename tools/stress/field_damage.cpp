@@ -4,6 +4,7 @@
 #include "engine/world/protocol/npc_trade.h"
 #include "engine/world/protocol/trade.h"
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -177,6 +178,16 @@ QList<QByteArray> damageFields(const QByteArray& message, std::minstd_rand& rand
             copies << writer.data();
         }
     }
+    // A copy that cannot be read ends the connection, and the window with it; the others reach the window first.
+    std::ranges::stable_partition(copies, [](const QByteArray& copy) {
+        MessageReader in(copy.mid(1));
+        try {
+            decode<Message>(in);
+            return true;
+        } catch (const ProtocolError&) {
+            return false;
+        }
+    });
     return copies;
 }
 
