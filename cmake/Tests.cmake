@@ -54,4 +54,6 @@ foreach(seed RANGE 1 3)
   add_driver_test("stress: random ${seed}" velmo-stress random ${seed} 600)
 endforeach()
 add_driver_test("stress: random phone" velmo-stress random 4 600 phone)
+# Its actions open windows by their operations and log in again on the phone; it led to a binding loop in the stock list.
+add_driver_test("stress: random windows phone" velmo-stress random 15 300 phone)
 add_driver_test("stress: leftovers" velmo-stress leftovers)
