@@ -19,7 +19,7 @@ using Damaged = std::tuple<server::MarketEnter, server::MarketLeave, server::Mar
                            server::TradeClose>;
 
 /// Only the first elements of a list are damaged: the others are read by the same code.
-constexpr int DamagedElements = 2;
+constexpr size_t DamagedElements = 2;
 
 /// Bad texts; those that are not UTF-8 at all are written as they stand.
 const QList<QByteArray> Texts{"",
@@ -88,10 +88,6 @@ private:
     void putList(const T& list)
     {
         const quint32 size = quint32(list.size());
-        const auto elements = [&](qsizetype from, qsizetype to) {
-            for (qsizetype at = from; at < to; ++at)
-                put(list[size_t(at)]);
-        };
         if (leaf(6)) {
             const auto plain = [&] {
                 for (const auto& element : list)
@@ -119,10 +115,12 @@ private:
                            }});
         }
         m_out.u32(size);
-        const qsizetype damaged = std::min<qsizetype>(size, DamagedElements);
-        elements(0, damaged);
-        for (qsizetype at = damaged; at < qsizetype(size); ++at)
-            protocol::write(m_out, list[size_t(at)]);
+        for (size_t at = 0; at < size; ++at) {
+            if (at < DamagedElements)
+                put(list[at]);
+            else
+                protocol::write(m_out, list[at]);
+        }
     }
 
     /// Whether this field is the target, which has `kinds` damages.
