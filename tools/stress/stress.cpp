@@ -49,7 +49,7 @@ QStringList windowOpeners(const ModuleLoader& modules)
             }
             return false;
         };
-        for (const char* name : {"toggle", "show", "open"}) {
+        for (const char* name : {"toggle", "toggleWindow", "show", "open", "openWindow", "showApps"}) {
             if (has(name)) {
                 openers << format("%s.%s", descriptor.name, name);
                 break;

@@ -30,7 +30,7 @@ private:
 };
 
 /// For each loaded module that has one, the operation that opens its window without arguments: "name.toggle", or else
-/// "name.show" or "name.open".
+/// one of the names that others give it ("toggleWindow", "show", "open", "openWindow", "showApps").
 QStringList windowOpeners(const ModuleLoader& modules);
 
 /// The steps that reach what the sandbox's scripts put into the town: a use for each object, a greeting for each NPC.
