@@ -58,15 +58,8 @@ MiniWindow {
                 MinimapCtrlButton {
                     objectName: "routeStop"
                     text: "Parar GPS"
+                    image: "/game_minimap/images/route_stop"
                     visible: false
-
-                    Label {
-                        anchors.centerIn: parent
-                        text: "x"
-                        color: Theme.failure
-                        font.bold: true
-                        font.pixelSize: parent.width * 0.7
-                    }
                 }
             }
 

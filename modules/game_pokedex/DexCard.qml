@@ -36,13 +36,13 @@ Card {
         height: 56
     }
 
-    Heading {
+    Picture {
         objectName: "unknown"
         anchors.centerIn: creature
+        width: 36
+        height: 36
         visible: !root.registered
-        text: "?"
-        color: Theme.line
-        font.pixelSize: 32
+        image: "/game_pokedex/images/unknown"
     }
 
     Label {

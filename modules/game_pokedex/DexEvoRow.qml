@@ -16,12 +16,14 @@ Card {
         width: 4 + 22 * root.depth
     }
 
-    Label {
+    Picture {
         objectName: "arrow"
-        x: indent.width - 12
-        height: root.height
-        text: root.depth > 0 ? ">" : ""
-        color: Theme.hint
+        x: indent.width - 16
+        y: (root.height - height) / 2
+        width: 16
+        height: 16
+        visible: root.depth > 0
+        image: "/game_pokedex/images/evolves"
     }
 
     CreatureView {
@@ -33,12 +35,12 @@ Card {
         height: 42
     }
 
-    Heading {
+    Picture {
         anchors.centerIn: creature
+        width: 28
+        height: 28
         visible: !creature.visible
-        text: "?"
-        color: Theme.line
-        font.pixelSize: 24
+        image: "/game_pokedex/images/unknown"
     }
 
     Label {
