@@ -6,7 +6,7 @@ MainWindow {
     id: root
 
     readonly property size cell: Qt.size(146, 212)
-    readonly property int columns: Math.max(1, Math.min(Math.max(list.count, 3), 4, Math.floor((parent.width - 32) / (cell.width + Theme.gap))))
+    readonly property int columns: Math.max(1, Math.min(Math.max(list.count, 3), 4, Math.floor((parent.width - 16 - Theme.small) / (cell.width + Theme.gap))))
     readonly property int lines: Math.max(1, Math.min(2, Math.ceil(list.count / columns)))
 
     objectName: "charactersWindow"
