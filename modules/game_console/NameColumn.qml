@@ -12,7 +12,7 @@ ColumnLayout {
     property alias removeId: remove.objectName
 
     Layout.preferredWidth: 1
-    Layout.alignment: Qt.AlignTop
+    Layout.fillHeight: true
     spacing: Theme.small
 
     CheckBox {
@@ -25,7 +25,9 @@ ColumnLayout {
     ChoiceList {
         id: list
         Layout.fillWidth: true
+        Layout.fillHeight: true
         Layout.preferredHeight: 138
+        Layout.minimumHeight: 66
         Layout.margins: 3
         emptyText: tr("Nobody is on this list.")
     }

@@ -7,12 +7,15 @@ MainWindow {
     title: tr("Ignore players")
     image: "/game_console/images/ignore"
     implicitWidth: 520
+    // The name lists give way on a low screen, so Save stays in the window.
+    minimumBodyHeight: 230
 
     ColumnLayout {
-        width: parent.width
+        anchors.fill: parent
         spacing: Theme.gap
 
         RowLayout {
+            Layout.fillHeight: true
             spacing: Theme.large
 
             NameColumn {
@@ -24,7 +27,7 @@ MainWindow {
                 removeId: "buttonIgnoreRemove"
 
                 CheckBox { objectName: "checkboxIgnorePrivateMessages"; Layout.fillWidth: true; text: tr("Ignore private messages") }
-                CheckBox { objectName: "checkboxIgnoreYelling"; Layout.fillWidth: true; text: tr("Ignore yelling") }
+                CheckBox { id: yelling; objectName: "checkboxIgnoreYelling"; Layout.fillWidth: true; text: tr("Ignore yelling") }
             }
 
             NameColumn {
@@ -36,6 +39,8 @@ MainWindow {
                 removeId: "buttonWhitelistRemove"
 
                 CheckBox { objectName: "checkboxAllowVIPs"; Layout.fillWidth: true; text: tr("Always allow VIPs") }
+                // As tall as the other column's second switch, so both lists keep one height.
+                Item { Layout.preferredHeight: yelling.implicitHeight }
             }
         }
 
