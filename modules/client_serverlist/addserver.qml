@@ -5,6 +5,7 @@ import Velmo
 MainWindow {
     objectName: "addServerWindow"
     title: tr("Add server")
+    image: "/client_entergame/images/servers"
     implicitWidth: 320
     Ui.focusProxy: host
 

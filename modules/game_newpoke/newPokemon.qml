@@ -4,6 +4,7 @@ import Velmo
 MainWindow {
     objectName: "newPokemonWindow"
     title: "Escolha seu Pokemon inicial"
+    image: "/game_newpoke/images/starter"
     implicitWidth: 460
 
     Column {

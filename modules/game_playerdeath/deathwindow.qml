@@ -6,6 +6,7 @@ MainWindow {
     objectName: "deathWindow"
 
     title: tr("You are dead.")
+    image: "/game_playerdeath/images/title"
     padding: Theme.large
     implicitWidth: 500
 

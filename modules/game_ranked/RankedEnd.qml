@@ -4,6 +4,7 @@ import Velmo
 MainWindow {
     objectName: "rankedEnd"
     title: "Fim da partida"
+    image: "/images/topbuttons/velmo/ranked"
     implicitWidth: 340
 
     Column {

@@ -4,6 +4,7 @@ import Velmo
 MainWindow {
     objectName: "rankedFound"
     title: "Ranked 1v1"
+    image: "/images/topbuttons/velmo/ranked"
     implicitWidth: 340
 
     Column {

@@ -5,6 +5,7 @@ import Velmo
 MainWindow {
     id: root
     objectName: "textWindow"
+    image: "/game_textwindow/images/text"
 
     property bool writable: false
 
