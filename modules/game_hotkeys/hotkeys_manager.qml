@@ -9,7 +9,8 @@ MainWindow {
     image: "/images/topbuttons/velmo/hotkeys"
     implicitWidth: 600
     implicitHeight: 400
-    minimumBodyHeight: 290
+    // The editor scrolls on a low screen, so the buttons below stay in the window.
+    minimumBodyHeight: 200
 
     GridLayout {
         anchors.fill: parent
@@ -36,33 +37,36 @@ MainWindow {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            ColumnLayout {
-                x: Theme.padding
-                y: Theme.padding
-                width: parent.width - 2 * x
-                spacing: Theme.small
+            ScrollArea {
+                anchors.fill: parent
+                anchors.margins: Theme.padding
 
-                Caption { objectName: "hotKeyTextLabel"; text: tr("Edit hotkey text:"); opacity: enabled ? 1 : 0.45 }
-                TextField { objectName: "hotkeyText"; Layout.fillWidth: true; maximumLength: 255 }
-                CheckBox { objectName: "sendAutomatically"; text: tr("Send automatically") }
-                Separator { Layout.fillWidth: true; Layout.topMargin: Theme.small; Layout.bottomMargin: Theme.small }
+                ColumnLayout {
+                    width: parent.width
+                    spacing: Theme.small
 
-                RowLayout {
-                    spacing: Theme.gap
+                    Caption { objectName: "hotKeyTextLabel"; text: tr("Edit hotkey text:"); opacity: enabled ? 1 : 0.45 }
+                    TextField { objectName: "hotkeyText"; Layout.fillWidth: true; maximumLength: 255 }
+                    CheckBox { objectName: "sendAutomatically"; text: tr("Send automatically") }
+                    Separator { Layout.fillWidth: true; Layout.topMargin: Theme.small; Layout.bottomMargin: Theme.small }
 
-                    ItemSlot { objectName: "itemPreview"; implicitWidth: 60; virtual: true; showCount: false }
+                    RowLayout {
+                        spacing: Theme.gap
 
-                    ColumnLayout {
-                        spacing: Theme.small
+                        ItemSlot { objectName: "itemPreview"; implicitWidth: 60; virtual: true; showCount: false }
 
-                        Button { objectName: "selectObjectButton"; Layout.fillWidth: true; text: tr("Select object") }
-                        Button { objectName: "clearObjectButton"; Layout.fillWidth: true; text: tr("Clear object") }
+                        ColumnLayout {
+                            spacing: Theme.small
+
+                            Button { objectName: "selectObjectButton"; Layout.fillWidth: true; text: tr("Select object") }
+                            Button { objectName: "clearObjectButton"; Layout.fillWidth: true; text: tr("Clear object") }
+                        }
                     }
-                }
 
-                RadioButton { objectName: "useOnSelf"; Layout.topMargin: Theme.small; text: tr("Use on yourself") }
-                RadioButton { objectName: "useOnTarget"; text: tr("Use on target") }
-                RadioButton { objectName: "useWith"; text: tr("With crosshair") }
+                    RadioButton { objectName: "useOnSelf"; Layout.topMargin: Theme.small; text: tr("Use on yourself") }
+                    RadioButton { objectName: "useOnTarget"; text: tr("Use on target") }
+                    RadioButton { objectName: "useWith"; text: tr("With crosshair") }
+                }
             }
         }
 
