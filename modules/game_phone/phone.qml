@@ -276,11 +276,20 @@ DeviceFrame {
         spacing: 6
         visible: false
 
-        RowLayout {
+        // Anchored rather than laid out, so that the button keeps its whole caption however the view is first sized.
+        Item {
             Layout.fillWidth: true
-            spacing: 6
-            Label { objectName: "contactsInfo"; Layout.fillWidth: true; color: Theme.gold; elide: Text.ElideRight }
-            Button { objectName: "newContactButton"; Layout.minimumWidth: implicitWidth; primary: true; padding: Theme.gap; text: "+ Novo" }
+            implicitHeight: newContact.implicitHeight
+            Label {
+                objectName: "contactsInfo"
+                anchors.left: parent.left
+                anchors.right: newContact.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.gold
+                elide: Text.ElideRight
+            }
+            Button { id: newContact; objectName: "newContactButton"; anchors.right: parent.right; primary: true; padding: Theme.gap; text: "+ Novo" }
         }
         TextField { objectName: "contactSearch"; Layout.fillWidth: true; placeholderText: "Buscar por nome, ID ou nota" }
         List {
