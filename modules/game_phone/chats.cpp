@@ -165,8 +165,9 @@ void Chats::showLookup(const Record& info)
                                            : "Adicionar contato?");
     m_window["cardAvatar"].set("text", initialOf(name)).setBackgroundColor(avatarColor(id));
     m_window["cardName"].setText(name);
-    m_window["cardInfo"].setText(
-        format("ID %d  |  Level %s  |  %s", id, info.text(5, "?"), online ? "Online" : "Offline"));
+    m_window["cardInfo"]
+        .setText(format("ID %d  |  Level %s  |  %s", id, info.text(5, "?"), online ? "Online" : "Offline"))
+        .setColor(online ? Online : palette::quiet);
     const Widget main = m_window["cardMain"];
     const Widget chat = m_window["cardChat"].setVisible(!forGroup && !inBook);
     const Channel& channel = m_phone.channel();
