@@ -2,6 +2,7 @@ import QtQuick
 import Velmo
 
 Label {
+    objectName: "logLine"
     width: parent ? parent.width : 100
     wrapMode: Text.Wrap
     color: Theme.quiet

@@ -81,7 +81,38 @@ AdmTab {
                 TextField { objectName: "premDays"; Layout.fillWidth: true; implicitWidth: 60; placeholderText: "Dias" }
                 AdmButton { objectName: "pPremium"; text: "Dar premium" }
             }
-            Item { Layout.fillHeight: true }
+            // Whom the buttons above act on, as the list last showed that player.
+            Panel {
+                objectName: "playerCard"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: cardColumn.implicitHeight + 2 * Theme.gap
+                Layout.topMargin: Theme.small
+
+                ColumnLayout {
+                    id: cardColumn
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                    spacing: Theme.tiny
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.gap
+                        Picture { Layout.preferredWidth: 18; Layout.preferredHeight: 18; image: "/modules/game_adminpanel/images/players" }
+                        Label { objectName: "cardName"; Layout.fillWidth: true; font.weight: Font.DemiBold; elide: Text.ElideRight }
+                    }
+                    Paragraph { objectName: "cardDetail"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
+                    Label { objectName: "cardIds"; Layout.fillWidth: true; color: Theme.hint; font.pixelSize: Theme.fontTiny; elide: Text.ElideRight }
+                    Item { Layout.fillHeight: true }
+                    Separator { Layout.fillWidth: true }
+                    Paragraph {
+                        Layout.fillWidth: true
+                        color: Theme.hint
+                        font.pixelSize: Theme.fontTiny
+                        text: "Expulsar e Banir pedem um segundo clique. O servidor confere cada comando."
+                    }
+                }
+            }
         }
     }
 }

@@ -272,10 +272,14 @@ void AdminPanel::showTab(const QString& requested)
 void AdminPanel::status(const QString& text, bool ok)
 {
     field("statusLabel").setText(text).setColor(ok ? palette::success : palette::failure);
-    m_log.prepend(scheduler().wallClock().toLocalTime().toString("HH:mm") + "  " + text);
-    while (m_log.size() > LogLines)
-        m_log.removeLast();
-    field("logList").fill("AdmLabel", m_log, [](const Widget& label, const QString& line) { label.setText(line); });
+    m_log.insert(m_log.begin(), {scheduler().wallClock().toLocalTime().toString("HH:mm") + "  " + text, ok});
+    if (m_log.size() > LogLines)
+        m_log.resize(LogLines);
+    // A refusal stands out in the log as it did on the status line.
+    field("logList").fill("AdmLabel", m_log, [](const Widget& label, const LogLine& line) {
+        label.setText(line.text).setColor(line.ok ? palette::quiet : palette::failure);
+    });
+    field("logEmpty").hide();
 }
 
 bool AdminPanel::confirm(const QString& key, const QString& subject)

@@ -51,7 +51,15 @@ private:
     void wireItems(const Widget& tab);
     void wireMons(const Widget& tab);
     void renderPlayers();
-    void selectPlayer(const QString& name, qint64 playerId, qint64 accountId, bool online);
+    /// What the list showed of a player, kept for the card of the one chosen.
+    struct PlayerCard {
+        QString name;
+        QString detail;
+        QString ids;
+        Color colour;
+    };
+    void selectPlayer(const PlayerCard& card, qint64 playerId, qint64 accountId, bool online);
+    void drawPlayerCard();
     void searchPlayers();
     void playerAction(const QString& action, const QStringList& extra = {});
     void chooseCurrency(const QString& code);
@@ -114,11 +122,16 @@ private:
         QString subject;
     };
     std::map<QString, Confirmation> m_confirms;
-    QStringList m_log;
+    struct LogLine {
+        QString text;
+        bool ok = true;
+    };
+    std::vector<LogLine> m_log;
 
     std::vector<OnlinePlayer> m_online;
     std::optional<std::vector<FoundCharacter>> m_found;
     QString m_chosenPlayer;
+    std::optional<PlayerCard> m_card;
     QString m_currency = "GOLD";
     std::vector<Item> m_items;
     std::optional<Item> m_item;

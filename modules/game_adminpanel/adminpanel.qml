@@ -74,6 +74,13 @@ MainWindow {
                     color: Theme.quiet
                 }
                 Separator { Layout.fillWidth: true }
+                Paragraph {
+                    objectName: "logEmpty"
+                    Layout.fillWidth: true
+                    color: Theme.hint
+                    font.pixelSize: Theme.fontSmall
+                    text: "Nenhum comando ainda. As respostas do servidor ficam aqui, a mais nova primeiro."
+                }
                 ScrollArea {
                     Layout.fillWidth: true
                     Layout.fillHeight: true

@@ -34,6 +34,7 @@ void AdminPanel::wirePlayers(const Widget& window)
         })
         .onEnter([this] { searchPlayers(); });
     window["playerSearch"].onClick([this] { searchPlayers(); });
+    window["playerName"].onEdit([this](const QString&) { drawPlayerCard(); });
 
     window["pGoto"].onClick([this] { playerAction("goto"); });
     window["pBring"].onClick([this] { playerAction("bring"); });
@@ -54,6 +55,7 @@ void AdminPanel::wirePlayers(const Widget& window)
         window[id].onClick([this, code = id.mid(3)] { chooseCurrency(code); });
     chooseCurrency(m_currency);
     renderPlayers();
+    drawPlayerCard();
 }
 
 void AdminPanel::wireItems(const Widget& window)
@@ -134,6 +136,9 @@ void AdminPanel::renderPlayers()
     if (m_found) {
         list.setRows(*m_found, [this](const Widget& row, const FoundCharacter& found) {
             row["name"].setText(found.name).setColor(found.online ? palette::success : palette::text);
+            row["dot"].setBackgroundColor(found.banned   ? palette::failure
+                                          : found.online ? palette::success
+                                                         : palette::hint);
             row["ids"].setText(idsText(found.playerId, found.accountId));
             QString info = format("Lv %s", found.level);
             if (found.online)
@@ -149,7 +154,9 @@ void AdminPanel::renderPlayers()
                 info += "   [banido]";
             row["info"].setText(info);
             row.setOn(found.name == m_chosenPlayer);
-            row.onClick([this, found] { selectPlayer(found.name, found.playerId, found.accountId, found.online); });
+            const PlayerCard card{found.name, info, idsText(found.playerId, found.accountId),
+                                  found.online ? palette::success : palette::text};
+            row.onClick([this, found, card] { selectPlayer(card, found.playerId, found.accountId, found.online); });
         });
         field("playerCount").setText(format("%s encontrado(s)", m_found->size()));
         return;
@@ -160,6 +167,7 @@ void AdminPanel::renderPlayers()
                          [&](const OnlinePlayer& player) { return player.matches(filter); });
     list.setRows(listed, [this](const Widget& row, const OnlinePlayer& player) {
         row["name"].setText(player.name).setColor(palette::text);
+        row["dot"].setBackgroundColor(palette::success);
         row["ids"].setText(idsText(player.playerId, player.accountId));
         QString info = format("Lv %s   %s, %s, %s", player.level, player.x, player.y, player.z);
         if (player.rank >= 1)
@@ -168,20 +176,42 @@ void AdminPanel::renderPlayers()
             info += "  [ghost]";
         row["info"].setText(info);
         row.setOn(player.name == m_chosenPlayer);
-        row.onClick([this, player] { selectPlayer(player.name, player.playerId, player.accountId, true); });
+        const PlayerCard card{player.name, info + "   online", idsText(player.playerId, player.accountId),
+                              palette::text};
+        row.onClick([this, player, card] { selectPlayer(card, player.playerId, player.accountId, true); });
     });
     field("playerCount").setText(format("%s / %s online", listed.size(), m_online.size()));
 }
 
-void AdminPanel::selectPlayer(const QString& name, qint64 playerId, qint64 accountId, bool online)
+void AdminPanel::selectPlayer(const PlayerCard& card, qint64 playerId, qint64 accountId, bool online)
 {
+    const QString& name = card.name;
     m_chosenPlayer = name;
+    m_card = card;
     field("playerName").setText(name);
     if (playerId > 0)
         status(
             format("%s: Player ID %s | Account ID %s | %s", name, playerId, accountId, online ? "online" : "offline"),
             true);
     renderPlayers();
+    drawPlayerCard();
+}
+
+void AdminPanel::drawPlayerCard()
+{
+    // The buttons act on the typed name; the card says whether the list showed that player.
+    const QString typed = txt("playerName");
+    const bool listed = m_card && !typed.isEmpty() && typed == m_card->name;
+    field("cardName")
+        .setText(typed.isEmpty() ? QString("Nenhum jogador escolhido") : typed)
+        .setColor(listed            ? m_card->colour
+                  : typed.isEmpty() ? palette::quiet
+                                    : palette::text);
+    field("cardDetail")
+        .setText(listed            ? m_card->detail
+                 : typed.isEmpty() ? QString("Clique num jogador da lista ou digite o nome acima.")
+                                   : QString("Fora da lista: as acoes vao para o nome digitado."));
+    field("cardIds").setText(listed ? m_card->ids : QString());
 }
 
 void AdminPanel::searchPlayers()
