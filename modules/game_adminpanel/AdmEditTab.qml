@@ -66,8 +66,8 @@ AdmTab {
                     Caption { text: "SEXO" }
                     RowLayout {
                         spacing: Theme.tiny
-                        AdmChoice { objectName: "editSexM"; Layout.fillWidth: true; text: "M"; Ui.tooltip: "Macho" }
-                        AdmChoice { objectName: "editSexF"; Layout.fillWidth: true; text: "F"; Ui.tooltip: "Femea" }
+                        AdmChoice { objectName: "editSexM"; Layout.fillWidth: true; text: "Macho"; iconOnly: true; image: "/modules/game_adminpanel/images/sexMale"; Ui.tooltip: "Macho" }
+                        AdmChoice { objectName: "editSexF"; Layout.fillWidth: true; text: "Femea"; iconOnly: true; image: "/modules/game_adminpanel/images/sexFemale"; Ui.tooltip: "Femea" }
                     }
                 }
                 AdmInput { Layout.fillWidth: true; caption: "TERA"; fieldId: "editTera" }

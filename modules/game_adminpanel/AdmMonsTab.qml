@@ -62,9 +62,9 @@ AdmTab {
                     Caption { text: "SEXO" }
                     RowLayout {
                         spacing: Theme.tiny
-                        AdmChoice { objectName: "sexR"; Layout.fillWidth: true; text: "?"; Ui.tooltip: "Aleatorio" }
-                        AdmChoice { objectName: "sexM"; Layout.fillWidth: true; text: "M"; Ui.tooltip: "Macho" }
-                        AdmChoice { objectName: "sexF"; Layout.fillWidth: true; text: "F"; Ui.tooltip: "Femea" }
+                        AdmChoice { objectName: "sexR"; Layout.fillWidth: true; text: "Aleatorio"; iconOnly: true; image: "/modules/game_adminpanel/images/sexRandom"; Ui.tooltip: "Aleatorio" }
+                        AdmChoice { objectName: "sexM"; Layout.fillWidth: true; text: "Macho"; iconOnly: true; image: "/modules/game_adminpanel/images/sexMale"; Ui.tooltip: "Macho" }
+                        AdmChoice { objectName: "sexF"; Layout.fillWidth: true; text: "Femea"; iconOnly: true; image: "/modules/game_adminpanel/images/sexFemale"; Ui.tooltip: "Femea" }
                     }
                 }
                 ColumnLayout {
