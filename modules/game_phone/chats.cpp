@@ -123,7 +123,8 @@ void Chats::showChats(const Message& message)
     m_window["chatsMyId"].setText(format("Seu ID: %d", m_phone.myId()));
     m_phone.setView("chats", loc ? "Loc - enviar local" : "Conversas");
     setIdMode(false);
-    for (const char* id : {"groupModeButton", "idEdit", "idButton"})
+    // In Loc mode the ID row goes with its widgets, so that the list follows the hint.
+    for (const char* id : {"idRow", "groupModeButton", "idEdit", "idButton"})
         m_window[id].setVisible(!loc);
     m_phone.present();
 }

@@ -88,6 +88,7 @@ DeviceFrame {
 
         Label { objectName: "chatsHint"; Layout.fillWidth: true; color: Theme.quiet; elide: Text.ElideRight }
         RowLayout {
+            objectName: "idRow"
             Layout.fillWidth: true
             spacing: 6
             TextField { objectName: "idEdit"; Layout.fillWidth: true; Layout.minimumWidth: 60 }
