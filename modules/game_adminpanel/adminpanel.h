@@ -54,11 +54,17 @@ private:
     /// What the list showed of a player, kept for the card of the one chosen.
     struct PlayerCard {
         QString name;
+        /// The row's second line, and the card's, which also says where an online player is.
+        QString info;
         QString detail;
         QString ids;
         Color colour;
     };
-    void selectPlayer(const PlayerCard& card, qint64 playerId, qint64 accountId, bool online);
+    static PlayerCard cardOf(const FoundCharacter& found);
+    static PlayerCard cardOf(const OnlinePlayer& player);
+    /// The card of the player of that name in the list shown, if it holds one.
+    std::optional<PlayerCard> listedCard(const QString& name) const;
+    void selectPlayer(const QString& name, qint64 playerId, qint64 accountId, bool online);
     void drawPlayerCard();
     void searchPlayers();
     void playerAction(const QString& action, const QStringList& extra = {});
@@ -131,7 +137,6 @@ private:
     std::vector<OnlinePlayer> m_online;
     std::optional<std::vector<FoundCharacter>> m_found;
     QString m_chosenPlayer;
-    std::optional<PlayerCard> m_card;
     QString m_currency = "GOLD";
     std::vector<Item> m_items;
     std::optional<Item> m_item;

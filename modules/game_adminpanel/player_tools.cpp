@@ -55,7 +55,6 @@ void AdminPanel::wirePlayers(const Widget& window)
         window[id].onClick([this, code = id.mid(3)] { chooseCurrency(code); });
     chooseCurrency(m_currency);
     renderPlayers();
-    drawPlayerCard();
 }
 
 void AdminPanel::wireItems(const Widget& window)
@@ -130,6 +129,44 @@ void AdminPanel::wireMons(const Widget& window)
     renderMons();
 }
 
+AdminPanel::PlayerCard AdminPanel::cardOf(const FoundCharacter& found)
+{
+    QString info = format("Lv %s", found.level);
+    if (found.online)
+        info += "   online";
+    else
+        info +=
+            "   visto "
+            + (found.lastSeen <= 0 ? QString("nunca")
+                                   : QDateTime::fromSecsSinceEpoch(found.lastSeen).toLocalTime().toString("dd/MM/yy"));
+    if (found.group > 1)
+        info += "   [" + found.role + "]";
+    if (found.banned)
+        info += "   [banido]";
+    return {found.name, info, info, idsText(found.playerId, found.accountId),
+            found.online ? palette::success : palette::text};
+}
+
+AdminPanel::PlayerCard AdminPanel::cardOf(const OnlinePlayer& player)
+{
+    QString info = format("Lv %s   %s, %s, %s", player.level, player.x, player.y, player.z);
+    if (player.rank >= 1)
+        info += "   [" + player.role + "]";
+    if (player.ghost)
+        info += "  [ghost]";
+    return {player.name, info, info + "   online", idsText(player.playerId, player.accountId), palette::text};
+}
+
+std::optional<AdminPanel::PlayerCard> AdminPanel::listedCard(const QString& name) const
+{
+    if (m_found) {
+        const auto found = std::ranges::find(*m_found, name, &FoundCharacter::name);
+        return found == m_found->end() ? std::nullopt : std::optional(cardOf(*found));
+    }
+    const auto player = std::ranges::find(m_online, name, &OnlinePlayer::name);
+    return player == m_online.end() ? std::nullopt : std::optional(cardOf(*player));
+}
+
 void AdminPanel::renderPlayers()
 {
     const Widget list = field("playerList");
@@ -140,78 +177,55 @@ void AdminPanel::renderPlayers()
                                           : found.online ? palette::success
                                                          : palette::hint);
             row["ids"].setText(idsText(found.playerId, found.accountId));
-            QString info = format("Lv %s", found.level);
-            if (found.online)
-                info += "   online";
-            else
-                info += "   visto "
-                        + (found.lastSeen <= 0
-                               ? QString("nunca")
-                               : QDateTime::fromSecsSinceEpoch(found.lastSeen).toLocalTime().toString("dd/MM/yy"));
-            if (found.group > 1)
-                info += "   [" + found.role + "]";
-            if (found.banned)
-                info += "   [banido]";
-            row["info"].setText(info);
+            row["info"].setText(cardOf(found).info);
             row.setOn(found.name == m_chosenPlayer);
-            const PlayerCard card{found.name, info, idsText(found.playerId, found.accountId),
-                                  found.online ? palette::success : palette::text};
-            row.onClick([this, found, card] { selectPlayer(card, found.playerId, found.accountId, found.online); });
+            row.onClick([this, found] { selectPlayer(found.name, found.playerId, found.accountId, found.online); });
         });
         field("playerCount").setText(format("%s encontrado(s)", m_found->size()));
-        return;
+    } else {
+        const QString filter = txt("playerFilter").toLower();
+        std::vector<OnlinePlayer> listed;
+        std::ranges::copy_if(m_online, std::back_inserter(listed),
+                             [&](const OnlinePlayer& player) { return player.matches(filter); });
+        list.setRows(listed, [this](const Widget& row, const OnlinePlayer& player) {
+            row["name"].setText(player.name).setColor(palette::text);
+            row["dot"].setBackgroundColor(palette::success);
+            row["ids"].setText(idsText(player.playerId, player.accountId));
+            row["info"].setText(cardOf(player).info);
+            row.setOn(player.name == m_chosenPlayer);
+            row.onClick([this, player] { selectPlayer(player.name, player.playerId, player.accountId, true); });
+        });
+        field("playerCount").setText(format("%s / %s online", listed.size(), m_online.size()));
     }
-    const QString filter = txt("playerFilter").toLower();
-    std::vector<OnlinePlayer> listed;
-    std::ranges::copy_if(m_online, std::back_inserter(listed),
-                         [&](const OnlinePlayer& player) { return player.matches(filter); });
-    list.setRows(listed, [this](const Widget& row, const OnlinePlayer& player) {
-        row["name"].setText(player.name).setColor(palette::text);
-        row["dot"].setBackgroundColor(palette::success);
-        row["ids"].setText(idsText(player.playerId, player.accountId));
-        QString info = format("Lv %s   %s, %s, %s", player.level, player.x, player.y, player.z);
-        if (player.rank >= 1)
-            info += "   [" + player.role + "]";
-        if (player.ghost)
-            info += "  [ghost]";
-        row["info"].setText(info);
-        row.setOn(player.name == m_chosenPlayer);
-        const PlayerCard card{player.name, info + "   online", idsText(player.playerId, player.accountId),
-                              palette::text};
-        row.onClick([this, player, card] { selectPlayer(card, player.playerId, player.accountId, true); });
-    });
-    field("playerCount").setText(format("%s / %s online", listed.size(), m_online.size()));
+    drawPlayerCard();
 }
 
-void AdminPanel::selectPlayer(const PlayerCard& card, qint64 playerId, qint64 accountId, bool online)
+void AdminPanel::selectPlayer(const QString& name, qint64 playerId, qint64 accountId, bool online)
 {
-    const QString& name = card.name;
     m_chosenPlayer = name;
-    m_card = card;
     field("playerName").setText(name);
     if (playerId > 0)
         status(
             format("%s: Player ID %s | Account ID %s | %s", name, playerId, accountId, online ? "online" : "offline"),
             true);
     renderPlayers();
-    drawPlayerCard();
 }
 
 void AdminPanel::drawPlayerCard()
 {
-    // The buttons act on the typed name; the card says whether the list showed that player.
+    // The buttons act on the typed name; the card shows that player as the list shows him, if it does.
     const QString typed = txt("playerName");
-    const bool listed = m_card && !typed.isEmpty() && typed == m_card->name;
+    const std::optional<PlayerCard> card = typed.isEmpty() ? std::nullopt : listedCard(typed);
     field("cardName")
         .setText(typed.isEmpty() ? QString("Nenhum jogador escolhido") : typed)
-        .setColor(listed            ? m_card->colour
+        .setColor(card              ? card->colour
                   : typed.isEmpty() ? palette::quiet
                                     : palette::text);
     field("cardDetail")
-        .setText(listed            ? m_card->detail
+        .setText(card              ? card->detail
                  : typed.isEmpty() ? QString("Clique num jogador da lista ou digite o nome acima.")
                                    : QString("Fora da lista: as acoes vao para o nome digitado."));
-    field("cardIds").setText(listed ? m_card->ids : QString());
+    field("cardIds").setText(card ? card->ids : QString());
 }
 
 void AdminPanel::searchPlayers()
