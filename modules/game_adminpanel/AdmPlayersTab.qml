@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Velmo
 
 AdmTab {
-    minimumHeight: 450
+    minimumHeight: 500
 
     RowLayout {
         anchors.fill: parent

@@ -42,6 +42,21 @@ AdmTab {
             AdmChoice { objectName: "role5"; Layout.fillWidth: true; text: "5  Dono" }
             AdmButton { objectName: "staffApply"; Layout.fillWidth: true; text: "Aplicar cargo"; primary: true }
             Item { Layout.fillHeight: true }
+            // What each rank opens in this panel; the server checks every command again.
+            Panel {
+                Layout.fillWidth: true
+                implicitHeight: ranks.implicitHeight + 2 * Theme.gap
+
+                Paragraph {
+                    id: ranks
+                    x: Theme.gap
+                    y: Theme.gap
+                    width: parent.width - 2 * Theme.gap
+                    color: Theme.quiet
+                    font.pixelSize: Theme.fontSmall
+                    text: "Suporte: expulsar e banir.\nDiretor: moedas, criar itens e pokemon, editor, castelos, servidor e esta aba.\nDono: premium, taxas, Rude e Donate.\nSo da para dar cargos ate o seu."
+                }
+            }
         }
     }
 }
