@@ -40,9 +40,7 @@ void Combo::createButton()
         compat::velmoIconeCelular(settings(), m_button,
                                   {"auto_combo", "velmoCelIconeCombo", 2, [this] { activate(); }});
     else
-        keepPlace(settings(), m_button, "velmoComboPos", [this](QSize room) {
-            return clearOfRightColumn(module<interface::GameInterface>(), defaultPlace(room), m_button.size());
-        });
+        keepClearOfRightColumn(settings(), module<interface::GameInterface>(), m_button, "velmoComboPos", defaultPlace);
 }
 
 void Combo::toggleWindow()

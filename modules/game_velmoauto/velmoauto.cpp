@@ -16,11 +16,9 @@ constexpr int OPCODE = 122;
 constexpr auto BallKey = "velmoAutoBall";
 constexpr auto ModeKey = "velmoAutoMode";
 
-auto defaultPlace(const GameScreen& screen, const Widget& panel, int aboveBottom)
+auto widePlace(int aboveBottom)
 {
-    return [&screen, panel, aboveBottom](QSize room) {
-        return clearOfRightColumn(screen, {room.width() / 2 + 180, room.height() - aboveBottom}, panel.size());
-    };
+    return [aboveBottom](QSize room) { return QPoint(room.width() / 2 + 180, room.height() - aboveBottom); };
 }
 
 QString orElse(const QString& text, const char* fallback)
@@ -87,8 +85,8 @@ void VelmoAuto::createPanels()
         compat::velmoIconeCelular(settings(), target, {"auto_alvo", "velmoCelIconeAlvo", 1, onTarget});
     } else {
         const auto& screen = module<interface::GameInterface>();
-        keepPlace(settings(), ball, "velmoAutoBallPos", defaultPlace(screen, ball, 215));
-        keepPlace(settings(), target, "velmoAutoTargetPos", defaultPlace(screen, target, 175));
+        keepClearOfRightColumn(settings(), screen, ball, "velmoAutoBallPos", widePlace(215));
+        keepClearOfRightColumn(settings(), screen, target, "velmoAutoTargetPos", widePlace(175));
     }
 }
 

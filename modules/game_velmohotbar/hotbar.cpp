@@ -19,6 +19,8 @@ constexpr auto Node = "velmoHotbar";
 constexpr size_t MaxSlots = 24;
 /// Below its default place lie the automation panels, the move bar and the chat.
 constexpr int BottomGap = 220;
+/// The team bar stands down the left of the map, in a column this wide.
+constexpr int TeamBarReach = 200;
 
 struct DraggedSlot {
     QString combo;
@@ -80,10 +82,12 @@ void Hotbar::onGameStart()
         m_options = BarOptions::read(stored, m_options);
     gameScope().after(200ms, [this] {
         importOlderBar();
+        m_crowded = false;
+        m_roomy = true;
         createBar();
         rebuild();
-        m_bar.setVisible(!m_options.hidden);
-        m_button.setOn(!m_options.hidden);
+        showBar();
+        checkRoom();
     });
 }
 
@@ -126,15 +130,45 @@ void Hotbar::storeOptions()
 void Hotbar::setHidden(bool hidden)
 {
     m_options.hidden = hidden;
+    m_crowded = false;
     storeOptions();
-    m_bar.setVisible(!hidden).raise();
-    m_button.setOn(!hidden);
+    showBar();
+    m_bar.raise();
+}
+
+void Hotbar::showBar()
+{
+    m_bar.setVisible(isShown());
+    m_button.setOn(isShown());
+}
+
+bool Hotbar::liesClear() const
+{
+    // A vertical bar wraps into as many columns as the screen's height needs, where the player drags it.
+    if (!m_bar || m_options.vertical)
+        return true;
+    const Widget root = m_bar.parent();
+    const int left = std::max(root.get("leftInset").toInt(), TeamBarReach);
+    return m_bar.width() <= root.width() - root.get("rightInset").toInt() - left;
+}
+
+void Hotbar::checkRoom()
+{
+    const bool roomy = liesClear();
+    if (roomy == m_roomy)
+        return;
+    m_roomy = roomy;
+    m_crowded = !roomy;
+    showBar();
 }
 
 void Hotbar::placeBar()
 {
+    checkRoom();
     const QSize room = m_bar.parent().size() - m_bar.size();
-    const QPoint place = m_options.position.value_or(QPoint(room.width() / 2, room.height() - BottomGap));
+    // Where it cannot lie clear, it lies across the top of the map, above the panels that stand over the chat.
+    const QPoint byDefault(room.width() / 2, m_roomy ? room.height() - BottomGap : 0);
+    const QPoint place = m_options.position.value_or(byDefault);
     // Under the top bar its handle could not be reached.
     m_bar.placeInsideParent({place.x(), std::max(place.y(), m_bar.get("topInset").toInt())});
 }

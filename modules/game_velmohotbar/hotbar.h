@@ -18,7 +18,8 @@ public:
 
     void init() override;
 
-    Q_INVOKABLE void toggle() { setHidden(!m_options.hidden); }
+    Q_INVOKABLE void toggle() { setHidden(isShown()); }
+    /// The player's choice, kept; it also ends a hiding for want of room.
     Q_INVOKABLE void setHidden(bool hidden);
     Q_INVOKABLE void placeBar();
 
@@ -32,6 +33,12 @@ private:
     void importOlderBar();
     void createBar();
     void storeOptions();
+    bool isShown() const { return !m_options.hidden && !m_crowded; }
+    void showBar();
+    /// A screen that has become too narrow for the bar to lie clear of the team bar and the right column hides it
+    /// until the player shows it again or the screen is wide enough once more.
+    void checkRoom();
+    bool liesClear() const;
 
     void rebuild();
     void drawSlot(const Widget& slot, const QString& combo, const Setting& setting);
@@ -45,6 +52,9 @@ private:
     Widget m_bar;
     Widget m_button;
     BarOptions m_options;
+    bool m_crowded = false;
+    /// Whether the bar could lie clear the last time that was looked at.
+    bool m_roomy = true;
     /// By item id; nothing until the server has sent some.
     std::optional<std::map<qint64, qint64>> m_serverCounts;
     Action m_scheduleCounts;

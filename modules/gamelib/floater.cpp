@@ -16,7 +16,26 @@ constexpr int LeastVisible = 20;
 struct ParentWatch {
     Subscription width;
     Subscription height;
+    /// The bottom panel's, for a place that depends on how high the chat reaches.
+    Subscription reach;
 };
+
+void keepPlace(Settings& settings, const Widget& floater, const QString& key, std::function<QPoint(QSize)> defaultPlace,
+               const Widget& alsoOn)
+{
+    const Action place = [&settings, floater, key, defaultPlace = std::move(defaultPlace)] {
+        const QSize room = floater.parent().size();
+        const QRect allowed(QPoint(0, 0), QPoint(room.width() - LeastVisible, room.height() - LeastVisible));
+        const auto stored = parsePlace(settings.text(key));
+        floater.placeInsideParent(stored && allowed.contains(*stored) ? *stored : defaultPlace(room));
+    };
+    place();
+
+    const Widget parent = floater.parent();
+    floater.attach(std::make_shared<ParentWatch>(parent.watch("width", place), parent.watch("height", place),
+                                                 alsoOn ? alsoOn.watch("height", place) : Subscription()));
+    floater.onMoved([&settings, floater, key] { settings.set(key, placeText(floater.position())); });
+}
 
 } // namespace
 
@@ -59,17 +78,18 @@ QPoint keptWithin(QPoint position, QSize room, QMargins margins)
 
 void keepPlace(Settings& settings, const Widget& floater, const QString& key, std::function<QPoint(QSize)> defaultPlace)
 {
-    const Action place = [&settings, floater, key, defaultPlace = std::move(defaultPlace)] {
-        const QSize room = floater.parent().size();
-        const QRect allowed(QPoint(0, 0), QPoint(room.width() - LeastVisible, room.height() - LeastVisible));
-        const auto stored = parsePlace(settings.text(key));
-        floater.placeInsideParent(stored && allowed.contains(*stored) ? *stored : defaultPlace(room));
-    };
-    place();
+    keepPlace(settings, floater, key, std::move(defaultPlace), Widget());
+}
 
-    const Widget parent = floater.parent();
-    floater.attach(std::make_shared<ParentWatch>(parent.watch("width", place), parent.watch("height", place)));
-    floater.onMoved([&settings, floater, key] { settings.set(key, placeText(floater.position())); });
+void keepClearOfRightColumn(Settings& settings, const GameScreen& screen, const Widget& floater, const QString& key,
+                            std::function<QPoint(QSize)> widePlace)
+{
+    keepPlace(
+        settings, floater, key,
+        [&screen, floater, widePlace = std::move(widePlace)](QSize room) {
+            return clearOfRightColumn(screen, widePlace(room), floater.size());
+        },
+        screen.getBottomPanel());
 }
 
 QPoint clearOfRightColumn(const GameScreen& screen, QPoint place, QSize size)

@@ -35,6 +35,11 @@ void keepPlace(Settings& settings, const Widget& floater, const QString& key,
 /// the same for every such panel, so that they keep their order and spacing. A place that is clear is kept.
 QPoint clearOfRightColumn(const GameScreen& screen, QPoint place, QSize size);
 
+/// `keepPlace` for a panel whose default place is kept clear of the right column, also when the chat's splitter
+/// is dragged.
+void keepClearOfRightColumn(Settings& settings, const GameScreen& screen, const Widget& floater, const QString& key,
+                            std::function<QPoint(QSize)> widePlace);
+
 /// Puts an overlay of the game screen among the root panel's layers over every panel that is no window (the hotbar
 /// and the other floaters that the player drags over the map) and under the windows that lie over them.
 void standOverFloaters(const Widget& overlay, const GameScreen& screen);
