@@ -41,11 +41,20 @@ SideDrawer::SideDrawer(Module& module, const Widget& overlay) : HudPart(module, 
     scope().wrap(module.ui().miniWindows().dockAt, [this](const auto& next, const MiniWindow& window, QPoint position) {
         return isOpen() ? next(window, position) : Widget();
     });
-    scope().onGameEnd([this] { m_overlay.set("drawerOpen", false); });
+    scope().onGameEnd([this] {
+        m_overlay.set("drawerOpen", false);
+        // What the next game restores is not news.
+        m_shown.reset();
+        m_waiting.clear();
+        m_overlay.set("drawerWaiting", 0);
+    });
 }
 
 void SideDrawer::abrirGaveta(bool open)
 {
+    // Before the first window check, the modules are still making the windows that a game starts with.
+    if (m_shown)
+        noteWaiting();
     const bool opening = open && !isOpen();
     m_overlay.set("drawerOpen", open);
     const Widget shortcuts = m_overlay["atalhos"];
@@ -54,7 +63,15 @@ void SideDrawer::abrirGaveta(bool open)
         return;
     m_panel.raise();
     m_filledFor = 0;
-    m_firstFill = m_module.scheduler().after(FirstFillDelay, [this] { refresh(); });
+    // The drawer opens at the window that waited longest.
+    const MiniWindow awaited = m_waiting.empty() ? MiniWindow() : m_waiting.front();
+    if (m_shown)
+        noteWaiting();
+    m_firstFill = m_module.scheduler().after(FirstFillDelay, [this, awaited] {
+        refresh();
+        if (awaited && awaited.isVisible())
+            awaited.scrollIntoView();
+    });
 }
 
 void SideDrawer::toggleBackpack()
@@ -86,7 +103,29 @@ bool SideDrawer::openCarried(int slot)
 void SideDrawer::refresh()
 {
     ajustarJanelas();
+    noteWaiting();
     encherGaveta();
+}
+
+void SideDrawer::noteWaiting()
+{
+    auto shown = miniWindowsIn(m_panel);
+    std::erase_if(shown, [](const MiniWindow& window) { return !window.isShown(); });
+    const auto among = [](const std::vector<MiniWindow>& windows, const MiniWindow& window) {
+        return std::ranges::find(windows, window) != windows.end();
+    };
+    if (isOpen()) {
+        m_waiting.clear();
+    } else if (m_shown) {
+        for (const MiniWindow& window : shown) {
+            if (!among(*m_shown, window) && !among(m_waiting, window))
+                m_waiting.push_back(window);
+        }
+    }
+    // A window closed before the player looked leaves nothing behind.
+    std::erase_if(m_waiting, [&](const MiniWindow& window) { return !among(shown, window); });
+    m_shown = std::move(shown);
+    m_overlay.set("drawerWaiting", int(m_waiting.size()));
 }
 
 void SideDrawer::encherGaveta()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/ui/mini_window.h"
 #include "game_velmomobile/hud_part.h"
 
@@ -24,6 +27,8 @@ private:
     void encherGaveta();
     /// Gives each new mini window a broad border and its size buttons.
     void ajustarJanelas();
+    /// Notes the windows that a key, a button or the server opened behind the closed drawer.
+    void noteWaiting();
     void openLoot();
     /// False when the slot holds no container.
     bool openCarried(int slot);
@@ -32,6 +37,10 @@ private:
 
     const Widget m_panel = screen().getRightPanel();
     size_t m_filledFor = 0;
+    /// The windows shown in the drawer when last looked; none before the first look of a game.
+    std::optional<std::vector<MiniWindow>> m_shown;
+    /// Opened while the drawer was closed and still open, first opened first.
+    std::vector<MiniWindow> m_waiting;
     Timer m_firstFill;
 };
 

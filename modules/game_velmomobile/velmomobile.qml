@@ -17,6 +17,8 @@ Item {
                                    ? mapFromItem(closeWindow.parent, closeWindow.x + closeOffset.x, closeWindow.y + closeOffset.y)
                                    : null
     property bool drawerOpen: false
+    // Windows opened behind the closed drawer.
+    property int drawerWaiting: 0
     property bool chatHidden: false
     property bool locked: false
     readonly property bool active: online && !aside
@@ -161,7 +163,21 @@ Item {
         StripButton { objectName: "btnOpcoes"; icon: "ic_opcoes"; text: "Opcoes" }
         StripButton { objectName: "btnSom"; property bool muted; icon: muted ? "ic_mudo" : "ic_som"; text: "Som" }
         StripButton { objectName: "btnTrava"; icon: root.locked ? "ic_trava" : "ic_destrava"; text: "Trava" }
-        StripButton { objectName: "btnMochila"; icon: "ic_mochila"; text: "Mochila"; Ui.isOn: root.drawerOpen }
+        StripButton {
+            objectName: "btnMochila"
+            icon: "ic_mochila"
+            text: "Mochila"
+            Ui.isOn: root.drawerOpen
+
+            Badge {
+                objectName: "mochilaAviso"
+                x: parent.width - width - 2
+                y: 2
+                color: Theme.failure
+                text: root.drawerWaiting
+                visible: root.drawerWaiting > 0
+            }
+        }
         StripButton { objectName: "btnPokemon"; icon: "ic_pokemon"; text: "Pokemon" }
         StripButton { objectName: "btnMenu"; icon: "ic_menu"; text: "Menu"; Ui.isOn: menu.visible }
         StripButton { objectName: "btnFechar"; image: "/images/ui/close"; text: "Fechar"; enabled: root.drawerOpen || menu.visible }
