@@ -47,7 +47,8 @@ find_tests(scenarios "*.scenario")
 foreach(scenario IN LISTS scenarios)
   add_driver_test("${scenario}" velmo-scenario "${PROJECT_SOURCE_DIR}/${scenario}")
   add_test(NAME "stress: damage ${scenario}" COMMAND velmo-stress damage "${PROJECT_SOURCE_DIR}/${scenario}")
-  set_tests_properties("stress: damage ${scenario}" PROPERTIES ENVIRONMENT "${offscreen_environment}")
+  # The stress runs are the longest; a clean build has no timings yet, so they are started first by their cost.
+  set_tests_properties("stress: damage ${scenario}" PROPERTIES ENVIRONMENT "${offscreen_environment}" COST 30)
 endforeach()
 
 foreach(seed RANGE 1 3)
@@ -57,3 +58,5 @@ add_driver_test("stress: random phone" velmo-stress random 4 600 phone)
 # Its actions open windows by their operations and log in again on the phone; it led to a binding loop in the stock list.
 add_driver_test("stress: random windows phone" velmo-stress random 15 300 phone)
 add_driver_test("stress: leftovers" velmo-stress leftovers)
+set_tests_properties("stress: random 1" "stress: random 2" "stress: random 3" "stress: random phone"
+                     "stress: random windows phone" "stress: leftovers" PROPERTIES COST 60)
