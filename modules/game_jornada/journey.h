@@ -77,6 +77,9 @@ struct View {
 /// The view for the status, or for the finished mission `reading` read again; nothing for a step the table lacks.
 std::optional<View> viewOf(const Status& status, const Texts& texts, std::optional<int> reading, bool phone);
 
+/// The setting that hides the tracker ("nao") or shows it.
+constexpr auto TrackerKey = "velmoJornadaQuadro";
+
 /// "JORNADA  3/18", with "   PREMIO!" while a prize waits.
 QString trackerHead(const Status& status);
 
