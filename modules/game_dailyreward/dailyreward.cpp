@@ -172,8 +172,7 @@ void DailyReward::startCountdown()
 
 void DailyReward::drawCountdown()
 {
-    const qint64 left = std::max<qint64>(0, m_resetAt - scheduler().unixTime());
-    m_window["timerLabel"].setText(format("Novo dia em %02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60));
+    m_window["timerLabel"].setText("Novo dia em " + resetClockText(m_resetAt - scheduler().unixTime()));
 }
 
 } // namespace velmo::dailyreward

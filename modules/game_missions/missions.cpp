@@ -227,8 +227,7 @@ void Missions::drawQuantity(const Widget& row, const ShopEntry& entry)
 
 void Missions::drawCountdown()
 {
-    const qint64 left = std::max<qint64>(0, m_resetAt - scheduler().unixTime());
-    m_window["timerLabel"].setText(format("Novas missoes em %02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60));
+    m_window["timerLabel"].setText("Novas missoes em " + resetClockText(m_resetAt - scheduler().unixTime()));
 }
 
 } // namespace velmo::missions

@@ -44,6 +44,12 @@ QString clockText(qint64 seconds)
                            : format("%d:%02d", seconds / 60, seconds % 60);
 }
 
+QString resetClockText(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    return format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 QString minutesText(qint64 seconds, int minuteDigits)
 {
     seconds = std::max<qint64>(seconds, 0);

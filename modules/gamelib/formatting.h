@@ -20,6 +20,8 @@ QString formatTimeBySeconds(qint64 seconds);
 QString formatTimeByMinutes(qint64 minutes);
 /// A countdown: "M:SS", or "H:MM:SS" from an hour on. It stops at 0.
 QString clockText(qint64 seconds);
+/// A countdown to a server's reset, hours always shown: "08:20:00", "100:00:00". It stops at 0.
+QString resetClockText(qint64 seconds);
 /// A countdown without hours: "03:05", "120:00". It stops at 0.
 QString minutesText(qint64 seconds, int minuteDigits = 2);
 
