@@ -11,6 +11,11 @@ qint64 floorToNumber(double value)
     return std::isnan(value) ? 0 : static_cast<qint64>(std::clamp(std::floor(value), -limit, limit));
 }
 
+qint64 timesNumber(qint64 count, qint64 each)
+{
+    return floorToNumber(static_cast<double>(count) * static_cast<double>(each));
+}
+
 std::optional<double> parseReal(QStringView text)
 {
     bool ok = false;

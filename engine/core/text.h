@@ -13,6 +13,10 @@ inline constexpr qint64 MaxNumber = qint64{1} << 53;
 /// Rounds down and saturates at `MaxNumber`; NaN gives 0.
 qint64 floorToNumber(double value);
 
+/// `count * each`, saturating at `MaxNumber` either way. Both are at most `MaxNumber`, so the product of doubles is
+/// exact wherever it fits.
+qint64 timesNumber(qint64 count, qint64 each);
+
 /// A finite decimal number, with optional blanks around it.
 std::optional<double> parseReal(QStringView text);
 /// As `parseReal`, through `floorToNumber`.

@@ -129,7 +129,7 @@ void BossNpc::buyItem(qint64 quantity, const QString& key)
     if (m_question || quantity <= 0 || index < 0)
         return;
     const Egg& egg = Catalogue[index];
-    const qint64 cost = quantity > MaxNumber / egg.price ? MaxNumber : quantity * egg.price;
+    const qint64 cost = timesNumber(quantity, egg.price);
     m_question = scope().confirm(
         tr("Egg Breeder"),
         tr("Voce deseja comprar %dx %s, isso ira custar %d %s.", quantity, key, cost, currencyOf(index)),

@@ -71,7 +71,7 @@ int Mart::drawBuying(const QString& filter)
         const Widget quantity = card["qty"].show().setText("1");
         const auto total = [quantity, unit, suffix] {
             const qint64 count = typedCount(quantity.text());
-            return count > 0 ? "Total: " + amountText(times(count, unit)) + suffix : QString();
+            return count > 0 ? "Total: " + amountText(timesNumber(count, unit)) + suffix : QString();
         };
         button.setTooltip(total());
         quantity.onEdit([button, total](const QString&) { button.setTooltip(total()); });

@@ -126,7 +126,7 @@ qint64 Shop::sellTotal() const
 {
     qint64 total = 0;
     for (const SellEntry& entry : selling)
-        total = std::min(MaxNumber, total + times(entry.owned, entry.price));
+        total = std::min(MaxNumber, total + timesNumber(entry.owned, entry.price));
     return total;
 }
 
@@ -174,11 +174,6 @@ qint64 typedCount(const QString& text)
     if (first == end)
         return 0;
     return parseNumber(QStringView(first, end)).value_or(0);
-}
-
-qint64 times(qint64 count, qint64 price)
-{
-    return floorToNumber(double(count) * double(price));
 }
 
 } // namespace velmo::mart

@@ -90,7 +90,5 @@ struct Shop {
 
 /// The count in a typed amount: its first run of digits, 0 when it has none. It saturates.
 qint64 typedCount(const QString& text);
-/// Saturates instead of overflowing.
-qint64 times(qint64 count, qint64 price);
 
 } // namespace velmo::mart

@@ -48,11 +48,4 @@ std::optional<BoardUpdate> BoardUpdate::read(const Message& message)
     return update;
 }
 
-qint64 cost(qint64 quantity, qint64 price)
-{
-    // Both are at most MaxNumber, so the product of doubles is exact wherever it fits.
-    const double product = double(quantity) * double(price);
-    return product >= double(MaxNumber) ? MaxNumber : product <= -double(MaxNumber) ? -MaxNumber : qint64(product);
-}
-
 } // namespace velmo::missions

@@ -53,7 +53,4 @@ struct BoardUpdate {
 inline constexpr qint64 BonusReady = 1;
 inline constexpr qint64 BonusClaimed = 2;
 
-/// The price of `quantity` packs. It saturates and never wraps.
-qint64 cost(qint64 quantity, qint64 price);
-
 } // namespace velmo::missions

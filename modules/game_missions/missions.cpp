@@ -219,7 +219,7 @@ void Missions::drawShop()
 void Missions::drawQuantity(const Widget& row, const ShopEntry& entry)
 {
     const qint64 quantity = quantityOf(row);
-    const qint64 total = cost(quantity, entry.price);
+    const qint64 total = timesNumber(quantity, entry.price);
     row["buyButton"]
         .setEnabled(quantity > 0 && total <= m_board.points)
         .setTooltip(quantity > 0 ? "Total: " + amountText(total) + " pontos" : QString());

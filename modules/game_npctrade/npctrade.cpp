@@ -270,7 +270,7 @@ void NpcTradeWindow::refreshSellAll()
         const qint64 quantity = sellQuantity(entry.itemId());
         if (quantity <= 0)
             continue;
-        const qint64 worth = floorToNumber(double(entry.price) * double(quantity));
+        const qint64 worth = timesNumber(entry.price, quantity);
         lines << format("%d %s (%d gold)", quantity, entry.name, worth);
         total = std::min(MaxNumber, total + worth);
     }

@@ -44,7 +44,7 @@ qint64 TradeLists::heldCount(int itemId) const
 
 qint64 buyingPrice(const TradeEntry& entry, int amount, bool withBackpacks)
 {
-    qint64 price = floorToNumber(double(entry.price) * amount);
+    qint64 price = timesNumber(entry.price, amount);
     if (withBackpacks) {
         const bool stackable = entry.item && entry.item->has(ThingAttr::Stackable);
         price += BackpackPrice * (stackable ? 1 : (amount + BackpackSlots - 1) / BackpackSlots);

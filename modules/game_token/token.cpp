@@ -108,7 +108,7 @@ void Token::buyItem(qint64 quantity, const QString& key)
     const Offer* offer = findOffer(key);
     if (m_question || quantity <= 0 || !offer)
         return;
-    const qint64 cost = quantity > MaxNumber / offer->price ? MaxNumber : quantity * offer->price;
+    const qint64 cost = timesNumber(quantity, offer->price);
     m_question = scope().confirm(tr("Zuvev Ozavuzudu"),
                                  tr("Voce deseja comprar %dx %s, isso ira custar %d tokens.", quantity, key, cost),
                                  [this, quantity, key] {

@@ -38,6 +38,17 @@ TEST(Text, CyclesRoundBothEnds)
         EXPECT_EQ(cycled(index, step, count), expected) << index << " " << step << " " << count;
 }
 
+TEST(Text, ProductsSaturateEitherWay)
+{
+    const std::array<std::array<qint64, 3>, 5> cases{{{3, 7, 21},
+                                                      {0, MaxNumber, 0},
+                                                      {MaxNumber, 2, MaxNumber},
+                                                      {-MaxNumber, 3, -MaxNumber},
+                                                      {qint64{1} << 40, qint64{1} << 40, MaxNumber}}};
+    for (const auto& [count, each, expected] : cases)
+        EXPECT_EQ(timesNumber(count, each), expected) << count << " " << each;
+}
+
 TEST(Text, TitleCasesEachWord)
 {
     const std::pair<const char*, const char*> cases[] = {{"farfetch'd", "Farfetch'd"},     {"mr. mime", "Mr. Mime"},
