@@ -85,14 +85,14 @@ void BossNpc::destroyApps()
 {
     if (m_window.exists())
         m_window["grid"].clear();
-    m_quantities.clear();
+    m_counts.clear();
 }
 
 void BossNpc::showApps()
 {
     m_window.widget().show();
     destroyApps();
-    m_quantities.assign(Count, 1);
+    m_counts.reset(Count);
     m_window["grid"].fill("EggColumn", GridOrder, [this](const Widget& column, int index) {
         const Egg& egg = Catalogue[index];
         const QString number = QString::number(index + 1);
@@ -101,26 +101,8 @@ void BossNpc::showApps()
             .set("image", scope().folder() + "/interface/" + egg.key)
             .setTooltip(format("%s\n%s\n%d %s por ovo.", egg.name, egg.description, egg.price, currencyOf(index)));
         column["name"].setText(QString(egg.name).mid(7));
-        column["text"].setId("text" + number);
-        column["plusbutton"].setId("plusbutton" + number).onClick([this, index] {
-            m_quantities[index] = std::min(m_quantities[index] + 1, MaxNumber);
-            drawQuantity(index);
-        });
-        column["minusbutton"].setId("minusbutton" + number).onClick([this, index] {
-            if (m_quantities[index] >= 2)
-                --m_quantities[index];
-            drawQuantity(index);
-        });
-        column["buybutton"].setId("buybutton" + number).onClick([this, index] {
-            buyItem(m_quantities[index], Catalogue[index].key);
-        });
-        drawQuantity(index);
+        m_counts.wire(column, index, [this, index](qint64 count) { buyItem(count, Catalogue[index].key); });
     });
-}
-
-void BossNpc::drawQuantity(int egg)
-{
-    m_window[format("text%d", egg + 1)].setText(QString::number(m_quantities[egg]));
 }
 
 void BossNpc::buyItem(qint64 quantity, const QString& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamelib/module.h"
+#include "gamelib/shop_counts.h"
 
 namespace velmo::bossnpc {
 
@@ -23,10 +24,8 @@ public:
     Q_INVOKABLE void buyItem(qint64 quantity, const QString& key);
 
 private:
-    void drawQuantity(int egg);
-
     FeatureWindow m_window;
-    std::vector<qint64> m_quantities;
+    ShopCounts m_counts;
     Widget m_question;
 };
 

@@ -65,13 +65,13 @@ void Token::hide()
         return;
     m_window.hide();
     m_window["columns"].clear();
-    m_quantities.clear();
+    m_counts.clear();
 }
 
 void Token::showApps()
 {
     m_window.show();
-    m_quantities.assign(std::size(Catalogue), 1);
+    m_counts.reset(std::size(Catalogue));
     m_window["columns"].clear().fill(
         "TokenColumn", Catalogue, [this](const Widget& column, const Offer& offer, int index) {
             const QString number = QString::number(index + 1);
@@ -81,26 +81,8 @@ void Token::showApps()
                 .setImage(folder + offer.key)
                 .setTooltip(format("%s\n%s\n%d Tokens por Unid.", offer.name, offer.description, offer.price));
             column["name"].setText(offer.name);
-            column["text"].setId("text" + number);
-            column["plusbutton"].setId("plusbutton" + number).onClick([this, index] {
-                ++m_quantities[index];
-                drawQuantity(index);
-            });
-            column["minusbutton"].setId("minusbutton" + number).onClick([this, index] {
-                if (m_quantities[index] >= 2)
-                    --m_quantities[index];
-                drawQuantity(index);
-            });
-            column["buybutton"].setId("buybutton" + number).onClick([this, index, key = QString(offer.key)] {
-                buyItem(m_quantities[index], key);
-            });
-            drawQuantity(index);
+            m_counts.wire(column, index, [this, key = QString(offer.key)](qint64 count) { buyItem(count, key); });
         });
-}
-
-void Token::drawQuantity(int index)
-{
-    m_window[format("text%d", index + 1)].setText(QString::number(m_quantities[index]));
 }
 
 void Token::buyItem(qint64 quantity, const QString& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamelib/module.h"
+#include "gamelib/shop_counts.h"
 
 namespace velmo::token {
 
@@ -23,11 +24,10 @@ public:
 
 private:
     void showApps();
-    void drawQuantity(int index);
 
     Channel m_channel;
     FeatureWindow m_window;
-    std::vector<qint64> m_quantities;
+    ShopCounts m_counts;
     Widget m_question;
 };
 
