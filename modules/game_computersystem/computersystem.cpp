@@ -115,7 +115,7 @@ void ComputerSystem::displayApp(const QString& app)
 
 void ComputerSystem::drawFoods()
 {
-    m_quantities.fill(1);
+    m_counts.reset(Foods.size());
     const Widget list = body(1);
     for (size_t index = 0; index < Foods.size(); ++index) {
         const Food& food = Foods[index];
@@ -127,19 +127,12 @@ void ComputerSystem::drawFoods()
             .setTooltip(format("%s\n%s\n$%d", food.name, food.description, food.price));
         row["name"].setText(food.name);
         row["description"].setText(format("%s  $%d", food.description, food.price));
-        const Widget quantity = row["quantity"].setId(format("text%d", number)).setText("1");
-        const auto change = [this, index, quantity](qint64 by) {
-            m_quantities[index] = std::max<qint64>(1, m_quantities[index] + by);
-            quantity.setText(QString::number(m_quantities[index]));
-        };
-        row["up"].setId(format("plusbutton%d", number)).setImage(picture("plusminus")).onClick([change] { change(1); });
-        row["down"].setId(format("minusbutton%d", number)).setImage(picture("plusminus")).onClick([change] {
-            change(-1);
-        });
-        row["buy"]
-            .setId(format("buybutton%d", number))
-            .setImage(picture("removebutton"))
-            .onClick([this, index, code = QString(food.code)] { buyFood(m_quantities[index], code); });
+        m_counts.wire(int(index),
+                      {.text = row["quantity"],
+                       .plus = row["up"].setImage(picture("plusminus")),
+                       .minus = row["down"].setImage(picture("plusminus")),
+                       .buy = row["buy"].setImage(picture("removebutton"))},
+                      [this, code = QString(food.code)](qint64 count) { buyFood(count, code); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game_computersystem/catalogue.h"
 #include "gamelib/module.h"
+#include "gamelib/shop_counts.h"
 
 namespace velmo::computersystem {
 
@@ -41,7 +42,7 @@ private:
 
     FeatureWindow m_window;
     Widget m_question;
-    std::array<qint64, Foods.size()> m_quantities{};
+    ShopCounts m_counts;
 };
 
 } // namespace velmo::computersystem

@@ -16,7 +16,17 @@ public:
     void reset(size_t columns) { m_counts.assign(columns, 1); }
     void clear() { m_counts.clear(); }
 
-    /// Wires the column at `index` of those that `reset` made; `buy` gets its count.
+    /// The widgets of one count.
+    struct Controls {
+        Widget text;
+        Widget plus;
+        Widget minus;
+        Widget buy;
+    };
+
+    /// Wires the count at `index` of those that `reset` made; `buy` gets it.
+    void wire(int index, const Controls& controls, std::function<void(qint64)> buy);
+    /// The same for a column whose widgets are named `text`, `plusbutton`, `minusbutton` and `buybutton`.
     void wire(const Widget& column, int index, std::function<void(qint64)> buy);
 
 private:
