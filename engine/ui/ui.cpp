@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 
 namespace velmo {
@@ -38,7 +39,18 @@ void registerTypes()
 /// Gives our routers the input before Qt's own delivery sees it.
 class Window : public QQuickWindow {
 public:
-    explicit Window(Ui& ui) : ui(&ui) {}
+    explicit Window(Ui& ui) : ui(&ui)
+    {
+        // Everything is drawn in order, and no clip is turned, so neither a depth nor a stencil buffer would change
+        // a pixel; without a GPU, clearing them and testing against them cost a tenth of each frame.
+        QSurfaceFormat surface = format();
+        surface.setDepthBufferSize(0);
+        surface.setStencilBufferSize(0);
+        setFormat(surface);
+        QQuickGraphicsConfiguration configuration = graphicsConfiguration();
+        configuration.setDepthBufferFor2D(false);
+        setGraphicsConfiguration(configuration);
+    }
 
     /// Null while the toolkit is being taken down.
     Ui* ui;
