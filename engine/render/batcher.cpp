@@ -21,9 +21,14 @@ void addTriangles(std::vector<Vertex>& vertices, QRect rect, QRect viewport, QRe
                     {corner(shown.topLeft()), topRight, bottomLeft, bottomLeft, topRight, corner(shown.bottomRight())});
 }
 
-void Batcher::draw(const Quads& quads, QRect viewport)
+void Batcher::draw(const Quads& quads, QRect viewport, std::span<const QRect> hidden)
 {
+    const auto isHidden = [&](QRect rect) {
+        return std::ranges::any_of(hidden, [shown = rect & viewport](QRect over) { return over.contains(shown); });
+    };
     for (const Quad& quad : quads) {
+        if (!hidden.empty() && isHidden(quad.rect))
+            continue;
         const QImage& image = quad.picture->image;
         const std::optional<QRect> place = quad.shader ? std::nullopt : placeOnSheet(image);
         if (const Material material{place ? nullptr : &image, quad.shader, quad.opaque}; material != m_material) {

@@ -43,7 +43,8 @@ public:
 
     explicit Batcher(Target& target) : m_target(target) {}
 
-    void draw(const Quads& quads, QRect viewport);
+    /// Leaves out the quads that lie wholly within one of `hidden`, whatever else covers there.
+    void draw(const Quads& quads, QRect viewport, std::span<const QRect> hidden = {});
 
 private:
     std::optional<QRect> placeOnSheet(const QImage& image);

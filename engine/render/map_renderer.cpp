@@ -19,12 +19,13 @@ MapRenderer::MapRenderer(const Shaders& shaders)
 
 MapRenderer::~MapRenderer() = default;
 
-void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix)
+void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix, std::span<const QRect> hidden)
 {
     if (scene.viewport.isEmpty())
         return;
     m_matrix = matrix;
     m_viewport = scene.viewport;
+    m_hidden = hidden;
     m_seconds = scene.seconds;
     if (m_ownTextures.size() > MaxOwnTextures)
         m_ownTextures.clear();
@@ -49,7 +50,7 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix)
         m_offscreen.reset();
         drawWorld(scene);
     }
-    m_batcher.draw(scene.overlay, m_viewport);
+    m_batcher.draw(scene.overlay, m_viewport, m_hidden);
 
     for (const GLuint index : {Programs::PositionAttribute, Programs::TexCoordAttribute, Programs::ColorAttribute})
         m_gl.glDisableVertexAttribArray(index);
@@ -58,7 +59,7 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix)
 
 void MapRenderer::drawWorld(const Scene& scene)
 {
-    m_batcher.draw(scene.world, m_viewport);
+    m_batcher.draw(scene.world, m_viewport, m_hidden);
     if (scene.light.isNull())
         return;
     if (!m_light || m_light->size() != scene.light.size())

@@ -17,8 +17,9 @@ public:
     ~MapRenderer();
 
     /// Draws straight into the bound framebuffer, within the current viewport; only a map shader takes a
-    /// detour through a texture. `matrix` takes the scene's pixels to clip space.
-    void render(const Scene& scene, const QMatrix4x4& matrix);
+    /// detour through a texture. `matrix` takes the scene's pixels to clip space. What lies wholly within `hidden`,
+    /// in the scene's pixels, is left out: something opaque is drawn over it.
+    void render(const Scene& scene, const QMatrix4x4& matrix, std::span<const QRect> hidden = {});
 
 private:
     enum class Blend { Replace, Over, Multiply };
@@ -41,6 +42,7 @@ private:
 
     QMatrix4x4 m_matrix;
     QRect m_viewport;
+    std::span<const QRect> m_hidden;
     float m_seconds = 0;
 };
 

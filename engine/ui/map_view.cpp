@@ -3,6 +3,7 @@
 #include "engine/render/attached_effects.h"
 #include "engine/render/map_renderer.h"
 #include "engine/render/shaders.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui.h"
 #include "engine/world/game.h"
@@ -21,7 +22,7 @@ constexpr int UnpaintedFrameRate = 60;
 
 class MapNode : public QSGRenderNode {
 public:
-    explicit MapNode(std::weak_ptr<MapView::State> view) : m_view(std::move(view)) {}
+    MapNode(std::weak_ptr<MapView::State> view, const QQuickItem& item) : m_view(std::move(view)), m_item(&item) {}
 
     StateFlags changedStates() const override
     {
@@ -43,13 +44,17 @@ public:
         toClipSpace.scale(float(1 / window.devicePixelRatio()));
         const Scene scene = view->scene();
         view->nextChange = scene.nextChange.count();
-        m_renderer->render(scene, toClipSpace);
+        // A map shader may read the pixels next to those it writes, and so sees under the windows too.
+        const std::vector<QRect> hidden = scene.shader || !m_item ? std::vector<QRect>() : opaqueCover(*m_item);
+        m_renderer->render(scene, toClipSpace, hidden);
     }
 
     QMatrix4x4 placement;
 
 private:
     std::weak_ptr<MapView::State> m_view;
+    /// Read while drawing, which happens on the thread that owns the items.
+    QPointer<const QQuickItem> m_item;
     std::optional<MapRenderer> m_renderer;
 };
 
@@ -173,7 +178,7 @@ QSGNode* MapView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         delete node;
         return nullptr;
     }
-    auto* map = node ? static_cast<MapNode*>(node) : new MapNode(m_state);
+    auto* map = node ? static_cast<MapNode*>(node) : new MapNode(m_state, *this);
     map->placement = itemTransform(nullptr, nullptr);
     map->markDirty(QSGNode::DirtyMaterial);
     return map;
