@@ -29,8 +29,8 @@ QtObject {
     readonly property color panel: "#14263f"
     readonly property color raised: "#1c3456"
     readonly property color hovered: "#264670"
-    // For what floats over the map: the map's names must not show through its text.
-    readonly property color glass: "#f60c1828"
+    // Opaque, for what floats over the map: no name shows through its text, and no map is drawn under it.
+    readonly property color glass: "#ff0c1828"
 
     readonly property int tiny: 2
     readonly property int small: 4
