@@ -15,12 +15,6 @@ constexpr Color Offline = Color::rgb(0x6f86a8);
 constexpr Color GroupAvatar = Color::rgb(0xb8860b);
 constexpr Color OwnAuthor = Color::rgb(0x8fe08f);
 
-QString typedCleanly(const Widget& field)
-{
-    QString text = field.text();
-    return text.remove(u'|').remove(u'\n').remove(u'\r');
-}
-
 } // namespace
 
 Chats::Chats(Phone& phone) : m_phone(phone)
@@ -143,7 +137,7 @@ void Chats::setIdMode(bool group)
 
 void Chats::onIdButton()
 {
-    const QString typed = typedCleanly(m_window["idEdit"]);
+    const QString typed = withoutBreaks(m_window["idEdit"].text());
     if (m_groupMode) {
         const QString name = outgoingGroupName(typed);
         if (!name.isEmpty())

@@ -23,6 +23,10 @@ constexpr std::array AuthorColors{Color::rgb(0xf2c400), Color::rgb(0x6fb7ff), Co
 constexpr int MaxMessageBytes = 200;
 constexpr int MinGroupBytes = 2;
 constexpr int MaxGroupBytes = 24;
+constexpr int MaxSearchBytes = 30;
+constexpr int MaxTabBytes = 8;
+constexpr int MaxAliasBytes = 32;
+constexpr int MaxNoteBytes = 64;
 
 } // namespace
 
@@ -103,6 +107,11 @@ Bubble bubbleFor(const QString& text, const QString& author, bool mine, bool loc
     return bubble;
 }
 
+QString withoutBreaks(QString text)
+{
+    return text.remove(u'|').remove(u'\n').remove(u'\r');
+}
+
 QString outgoingMessage(const QString& typed)
 {
     const QString text = freeText(typed);
@@ -113,26 +122,11 @@ QString outgoingMessage(const QString& typed)
 
 QString outgoingGroupName(const QString& typed)
 {
-    QString name = typed;
-    name.remove(u'|').remove(u'\n').remove(u'\r');
+    const QString name = withoutBreaks(typed);
     if (byteLength(name) < MinGroupBytes)
         return {};
     return cutBytes(name, MaxGroupBytes);
 }
-
-namespace {
-
-constexpr int MaxSearchBytes = 30;
-constexpr int MaxTabBytes = 8;
-constexpr int MaxAliasBytes = 32;
-constexpr int MaxNoteBytes = 64;
-
-QString withoutBreaks(QString text)
-{
-    return text.remove(u'|').remove(u'\n').remove(u'\r');
-}
-
-} // namespace
 
 QString outgoingSearch(const QString& typed)
 {
@@ -156,12 +150,7 @@ QString outgoingAlias(const QString& typed)
 
 QString outgoingNote(const QString& typed)
 {
-    QString note = typed;
-    for (QChar& character : note) {
-        if (character == u'|' || character == u'\n' || character == u'\r')
-            character = u' ';
-    }
-    return cutBytes(note, MaxNoteBytes);
+    return cutBytes(freeText(typed), MaxNoteBytes);
 }
 
 } // namespace velmo::phone

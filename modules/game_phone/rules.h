@@ -37,6 +37,8 @@ struct Bubble {
 Bubble bubbleFor(const QString& text, const QString& author, bool mine, bool location, const QString& place,
                  int listWidth);
 
+/// Typed text with its field separators and line ends taken out.
+QString withoutBreaks(QString text);
 /// A message as it goes out: no field separators or line ends, at most 200 bytes; empty when only blanks are left.
 QString outgoingMessage(const QString& typed);
 /// A group's name as it goes out, cut to 24 bytes; empty when it is shorter than 2.
