@@ -57,6 +57,28 @@ void BigWindows::check()
     esconderHud(window);
 }
 
+void BigWindows::follow(Action changed)
+{
+    m_changed = std::move(changed);
+    m_added.clear();
+    for (const Widget& parent : {m_module.ui().root(), screen().getRootPanel()}) {
+        m_added.push_back(parent.watch("children", [this] {
+            watchWindows();
+            m_changed();
+        }));
+    }
+    watchWindows();
+}
+
+void BigWindows::watchWindows()
+{
+    m_shown.clear();
+    for (const Widget& parent : {m_module.ui().root(), screen().getRootPanel()}) {
+        for (const Widget& widget : parent.children())
+            m_shown.push_back(widget.watch("visible", m_changed));
+    }
+}
+
 Widget BigWindows::acharJanelaGrande() const
 {
     const interface::GameInterface& game = screen();

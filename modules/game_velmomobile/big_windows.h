@@ -13,13 +13,20 @@ public:
     void check();
     bool isHudAside() const { return m_overlay.get("aside").toBool(); }
     void fecharJanela();
+    /// Runs `changed` whenever a window at the top of the screen is added, shown or hidden, so that the HUD can
+    /// step aside as a window opens rather than some time after.
+    void follow(Action changed);
 
 private:
+    void watchWindows();
     Widget acharJanelaGrande() const;
     void caberNaTela(const Widget& window) const;
     void esconderHud(const Widget& window);
 
     Widget m_window;
+    Action m_changed;
+    std::vector<Subscription> m_added;
+    std::vector<Subscription> m_shown;
 };
 
 } // namespace velmo::velmomobile

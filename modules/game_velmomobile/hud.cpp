@@ -11,7 +11,7 @@ constexpr int TeamBarTop = 64;
 /// From the bottom of the screen.
 constexpr int MoveBarBottom = ChatBox::NormalHeight + 12;
 constexpr int LowestPlayer = MoveBarBottom + 68;
-constexpr Millis WindowCheckPeriod = 400ms;
+constexpr Millis CheckPeriod = 400ms;
 constexpr Millis TopBarDelay = 50ms;
 /// The team and the moves arrive some time after the game starts.
 constexpr std::array LayoutTimes{300ms, 1500ms, 4000ms, 8000ms};
@@ -29,6 +29,7 @@ Hud::Hud(Module& module, const Widget& overlay) : HudPart(module, overlay)
     };
     scope().own(topBar().watch("visible", scope().coalesce(whileOnline(&Hud::esconderTopo), TopBarDelay)));
     scope().own(m_overlay.watch("height", whileOnline(&Hud::keepPlayerInSight)));
+    m_windows.follow(scope().coalesce(whileOnline(&Hud::placeWindows)));
     m_overlay["menuCelular"].onChange("visible", [this] { m_joystick.publicarJoystick(); });
     scope().onGameEnd([this] { onGameEnd(); });
     scope().onGameStart([this] { onGameStart(); });
@@ -84,7 +85,7 @@ void Hud::onGameStart()
             placeBars();
         });
     }
-    m_module.gameScope().every(WindowCheckPeriod, [this] { verJanelas(); });
+    m_module.gameScope().every(CheckPeriod, [this] { verJanelas(); });
 }
 
 void Hud::onGameEnd()
@@ -141,11 +142,17 @@ void Hud::verJanelas()
     // The moves come only with the first released Pokémon, which may be long after the last layout pass.
     placeBars();
     m_drawer.refresh();
+    // A window is placed as it opens; this still fits one that has grown since.
+    placeWindows();
+    m_joystick.publicarJoystick();
+}
+
+void Hud::placeWindows()
+{
     m_windows.check();
     if (m_windows.isHudAside())
         m_menu.fecharMenu();
     keepStripFree();
-    m_joystick.publicarJoystick();
 }
 
 } // namespace velmo::velmomobile

@@ -28,6 +28,7 @@ private:
     void keepStripFree();
     void keepPlayerInSight();
     void verJanelas();
+    void placeWindows();
     void atualizarSom();
     void closeTopmost();
     Widget topBar() const;
