@@ -60,13 +60,14 @@ void BigWindows::check()
 void BigWindows::follow(Action changed)
 {
     m_changed = std::move(changed);
+    // A new child has no window yet while its parent tells of it, so it is watched on the next turn.
+    const Action added = scope().coalesce([this] {
+        watchWindows();
+        m_changed();
+    });
     m_added.clear();
-    for (const Widget& parent : {m_module.ui().root(), screen().getRootPanel()}) {
-        m_added.push_back(parent.watch("children", [this] {
-            watchWindows();
-            m_changed();
-        }));
-    }
+    for (const Widget& parent : {m_module.ui().root(), screen().getRootPanel()})
+        m_added.push_back(parent.watch("children", added));
     watchWindows();
 }
 
