@@ -14,6 +14,8 @@ Rectangle {
     // Items for the title bar, left of the close button.
     property alias titleItems: extras.data
     property bool closable: true
+    // More room between the title bar's items and the close button, for a larger button laid over it.
+    property int closeRoom: 0
     property int padding: Theme.padding
     // How far the body shrinks before it scrolls; lower them where the layout can give way.
     property int minimumBodyWidth: implicitWidth - 2 * padding
@@ -107,7 +109,7 @@ Rectangle {
     Row {
         id: extras
         anchors.right: closeButton.left
-        anchors.rightMargin: Theme.gap
+        anchors.rightMargin: Theme.gap + root.closeRoom
         anchors.verticalCenter: bar.verticalCenter
         spacing: Theme.gap
     }

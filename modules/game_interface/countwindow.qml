@@ -10,6 +10,7 @@ MainWindow {
     property bool firstEdit: true
 
     title: tr("Move Stackable Item")
+    image: "/game_interface/images/count"
     implicitWidth: 320
 
     ColumnLayout {

@@ -10,6 +10,8 @@ constexpr QSize Spare{8, 6};
 constexpr int TopGap = 2;
 /// How far down from a window's top its title bar reaches.
 constexpr int TitleBand = 48;
+/// What the round close button reaches past the window's own on each side, and a gap.
+constexpr int CloseRoom = 12;
 constexpr std::array CloseButtons{"closeButton", "btnClose", "close", "closeBtn", "cancelButton"};
 
 bool isFullMap(const Widget& window)
@@ -111,13 +113,23 @@ void BigWindows::caberNaTela(const Widget& window) const
 
 void BigWindows::esconderHud(const Widget& window)
 {
+    if (m_window != window)
+        giveCloseRoom(m_window, false);
     m_window = window;
     m_overlay.set("aside", bool(window)).set("fullMap", isFullMap(window));
     const bool hasOwnClose = window && !isFullMap(window);
-    m_overlay.set("closeWindow", hasOwnClose ? window : Widget())
-        .set("closeOffset", hasOwnClose ? closeButtonOffset(window) : QVariant());
+    const QVariant offset = hasOwnClose ? closeButtonOffset(window) : QVariant();
+    m_overlay.set("closeWindow", hasOwnClose ? window : Widget()).set("closeOffset", offset);
+    giveCloseRoom(window, offset.isValid());
     if (window)
         m_overlay.raise();
+}
+
+/// The round button lies over the window's own close button: what stands left of it in the title bar moves aside.
+void BigWindows::giveCloseRoom(const Widget& window, bool room)
+{
+    if (window.has("closeRoom"))
+        window.set("closeRoom", room ? CloseRoom : 0);
 }
 
 void BigWindows::fecharJanela()

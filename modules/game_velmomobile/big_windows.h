@@ -22,6 +22,7 @@ private:
     Widget acharJanelaGrande() const;
     void caberNaTela(const Widget& window) const;
     void esconderHud(const Widget& window);
+    static void giveCloseRoom(const Widget& window, bool room);
 
     Widget m_window;
     Action m_changed;
