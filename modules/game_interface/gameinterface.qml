@@ -9,6 +9,9 @@ Item {
     property bool overlaid: false
     property int barHeight: 0
     readonly property int topInset: overlaid ? barHeight : 0
+    // On-screen messages also keep below what a HUD lays across the top of the map.
+    property int messagesClear: 0
+    readonly property int messagesTop: Math.max(topInset, messagesClear)
     // What the side panels take of the width.
     readonly property int leftInset: leftPanel.visible ? leftPanel.width : 0
     readonly property int rightInset: rightPanel.visible ? rightPanel.width : 0

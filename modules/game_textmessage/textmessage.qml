@@ -7,7 +7,7 @@ Item {
 
     // Over the map between the side panels; the module stacks it under them and under every window.
     anchors.fill: parent
-    anchors.topMargin: parent.topInset ?? 0
+    anchors.topMargin: parent.messagesTop ?? parent.topInset ?? 0
     anchors.leftMargin: parent.leftInset ?? 0
     anchors.rightMargin: parent.rightInset ?? 0
 

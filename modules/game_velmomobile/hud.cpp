@@ -8,6 +8,7 @@ namespace {
 
 constexpr auto AudioOption = "enableAudio";
 constexpr int TeamBarTop = 64;
+constexpr int MessageGap = 2;
 /// From the bottom of the screen.
 constexpr int MoveBarBottom = ChatBox::NormalHeight + 12;
 constexpr int LowestPlayer = MoveBarBottom + 68;
@@ -96,6 +97,7 @@ void Hud::onGameEnd()
     m_menu.fecharMenu();
     // The login screen has no strip to stand in for it.
     topBar().show();
+    screen().getRootPanel().set("messagesClear", 0);
 }
 
 void Hud::organizarTela()
@@ -128,7 +130,12 @@ void Hud::esconderTopo()
 /// Small windows and floating bars stay below the strip, which would cover their buttons.
 void Hud::keepStripFree()
 {
-    screen().getRootPanel().set("barHeight", m_windows.isHudAside() ? 0 : SideDrawer::Top);
+    const Widget root = screen().getRootPanel();
+    root.set("barHeight", m_windows.isHudAside() ? 0 : SideDrawer::Top);
+    // Messages show below the team bar when it lies in the top band, where they would meet.
+    const QRect bar = teamBar();
+    const bool inTopBand = !m_windows.isHudAside() && !bar.isEmpty() && bar.top() < m_overlay.height() / 3;
+    root.set("messagesClear", inTopBand ? bar.bottom() + 1 + MessageGap : 0);
 }
 
 /// On a low screen the move bar lies across the middle, so the map is drawn higher.

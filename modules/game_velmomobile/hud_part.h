@@ -18,6 +18,14 @@ protected:
     ModuleScope& scope() const { return m_module.scope(); }
     NativeHooks& native() const { return m_module.client().native(); }
     interface::GameInterface& screen() const { return m_module.module<interface::GameInterface>(); }
+    /// Where the team bar lies over the HUD; empty while it is hidden.
+    QRect teamBar() const
+    {
+        const Widget bar = screen().getRootPanel().find("pokemonBar");
+        if (!bar || !bar.isVisible())
+            return {};
+        return bar.rect().translated(-m_overlay.rect().topLeft());
+    }
 
     Module& m_module;
     const Widget m_overlay;

@@ -57,8 +57,8 @@ void SideDrawer::abrirGaveta(bool open)
         noteWaiting();
     const bool opening = open && !isOpen();
     m_overlay.set("drawerOpen", open);
-    const Widget shortcuts = m_overlay["atalhos"];
-    m_panel.setMargin(Edge::Top, shortcuts.position().y() + shortcuts.height() + WindowGap).setVisible(open);
+    m_panel.setMargin(Edge::Top, Top).setVisible(open);
+    placeShortcuts();
     if (!opening)
         return;
     m_panel.raise();
@@ -100,8 +100,21 @@ bool SideDrawer::openCarried(int slot)
     return true;
 }
 
+void SideDrawer::placeShortcuts()
+{
+    m_overlay.set("drawerWidth", m_panel.width());
+    // Beside the open drawer they stand in the strip's shadow, or below the team bar where it lies across them.
+    const Widget shortcuts = m_overlay["atalhos"];
+    const int right = m_overlay.width() - m_panel.width() - WindowGap;
+    const QRect band(right - shortcuts.width(), Top, shortcuts.width(), shortcuts.height());
+    const QRect bar = teamBar();
+    m_overlay.set("drawerShortcutsTop", bar.intersects(band) ? bar.bottom() + 2 : Top);
+}
+
 void SideDrawer::refresh()
 {
+    if (isOpen())
+        placeShortcuts();
     ajustarJanelas();
     noteWaiting();
     encherGaveta();

@@ -30,6 +30,8 @@ private:
     /// Notes the windows that a key, a button or the server opened behind the closed drawer.
     void noteWaiting();
     void openLoot();
+    /// Stands the shortcuts beside the open drawer, clear of the team bar.
+    void placeShortcuts();
     /// False when the slot holds no container.
     bool openCarried(int slot);
     void adjust(const MiniWindow& window);

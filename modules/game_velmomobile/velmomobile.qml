@@ -17,6 +17,9 @@ Item {
                                    ? mapFromItem(closeWindow.parent, closeWindow.x + closeOffset.x, closeWindow.y + closeOffset.y)
                                    : null
     property bool drawerOpen: false
+    // The open drawer's width, and where the shortcuts beside it begin.
+    property int drawerWidth: 0
+    property int drawerShortcutsTop: 60
     // Windows opened behind the closed drawer.
     property int drawerWaiting: 0
     property bool chatHidden: false
@@ -66,9 +69,9 @@ Item {
     Grid {
         id: shortcuts
         objectName: "atalhos"
-        // The open drawer takes the minimap's place, below them: at the left they would cover the effects.
-        x: map.x
-        y: root.drawerOpen ? map.y : map.y + map.height + 3
+        // The open drawer takes the minimap's place; they stand beside it, at its left edge.
+        x: root.drawerOpen ? root.width - root.drawerWidth - width - 4 : map.x
+        y: root.drawerOpen ? root.drawerShortcutsTop : map.y + map.height + 3
         columns: 3
         spacing: Theme.tiny
         visible: root.active
@@ -78,7 +81,7 @@ Item {
         Shortcut { objectName: "montaria"; icon: "ic_ordem"; text: "Ordem" }
         Shortcut { objectName: "npcTrade"; icon: "ic_trade"; text: "Trade" }
         Shortcut { objectName: "vooDescer"; icon: "ic_descer"; text: "Descer" }
-        Shortcut { objectName: "loot"; icon: "ic_loot"; text: "Loot"; visible: !root.drawerOpen }
+        Shortcut { objectName: "loot"; icon: "ic_loot"; text: "Loot" }
     }
 
     Item {
