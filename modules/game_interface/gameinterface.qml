@@ -11,7 +11,9 @@ Item {
     readonly property int topInset: overlaid ? barHeight : 0
     // On-screen messages also keep below what a HUD lays across the top of the map.
     property int messagesClear: 0
+    property int messagesRightClear: 0
     readonly property int messagesTop: Math.max(topInset, messagesClear)
+    readonly property int messagesRight: Math.max(rightInset, messagesRightClear)
     // What the side panels take of the width.
     readonly property int leftInset: leftPanel.visible ? leftPanel.width : 0
     readonly property int rightInset: rightPanel.visible ? rightPanel.width : 0

@@ -9,7 +9,7 @@ Item {
     anchors.fill: parent
     anchors.topMargin: parent.messagesTop ?? parent.topInset ?? 0
     anchors.leftMargin: parent.leftInset ?? 0
-    anchors.rightMargin: parent.rightInset ?? 0
+    anchors.rightMargin: parent.messagesRight ?? parent.rightInset ?? 0
 
     // In the top band, under the status line, and clear of the speech over the middle of the map.
     ScreenLine {

@@ -53,6 +53,7 @@ void Hud::wireStrip()
     m_overlay["btnMochila"].onClick([this] {
         m_menu.fecharMenu();
         m_drawer.toggleBackpack();
+        keepStripFree();
     });
     m_overlay["btnMenu"].onClick([this] {
         m_drawer.abrirGaveta(false);
@@ -70,6 +71,7 @@ void Hud::closeTopmost()
     m_windows.fecharJanela();
     m_menu.fecharMenu();
     m_drawer.abrirGaveta(false);
+    keepStripFree();
 }
 
 void Hud::onGameStart()
@@ -97,7 +99,7 @@ void Hud::onGameEnd()
     m_menu.fecharMenu();
     // The login screen has no strip to stand in for it.
     topBar().show();
-    screen().getRootPanel().set("messagesClear", 0);
+    screen().getRootPanel().set("messagesClear", 0).set("messagesRightClear", 0);
 }
 
 void Hud::organizarTela()
@@ -136,6 +138,10 @@ void Hud::keepStripFree()
     const QRect bar = teamBar();
     const bool inTopBand = !m_windows.isHudAside() && !bar.isEmpty() && bar.top() < m_overlay.height() / 3;
     root.set("messagesClear", inTopBand ? bar.bottom() + 1 + MessageGap : 0);
+    // The shortcuts beside the open drawer stand in that band too.
+    const Widget shortcuts = m_overlay["atalhos"];
+    const bool beside = m_drawer.isOpen() && !m_windows.isHudAside();
+    root.set("messagesRightClear", beside ? m_overlay.width() - shortcuts.position().x() + MessageGap : 0);
 }
 
 /// On a low screen the move bar lies across the middle, so the map is drawn higher.

@@ -57,8 +57,8 @@ void SideDrawer::abrirGaveta(bool open)
         noteWaiting();
     const bool opening = open && !isOpen();
     m_overlay.set("drawerOpen", open);
-    m_panel.setMargin(Edge::Top, Top).setVisible(open);
     placeShortcuts();
+    m_panel.setVisible(open);
     if (!opening)
         return;
     m_panel.raise();
@@ -106,9 +106,15 @@ void SideDrawer::placeShortcuts()
     // Beside the open drawer they stand in the strip's shadow, or below the team bar where it lies across them.
     const Widget shortcuts = m_overlay["atalhos"];
     const int right = m_overlay.width() - m_panel.width() - WindowGap;
-    const QRect band(right - shortcuts.width(), Top, shortcuts.width(), shortcuts.height());
-    const QRect bar = teamBar();
-    m_overlay.set("drawerShortcutsTop", bar.intersects(band) ? bar.bottom() + 2 : Top);
+    QRect band(right - shortcuts.width(), Top, shortcuts.width(), shortcuts.height());
+    if (const QRect bar = teamBar(); bar.intersects(band))
+        band.moveTop(bar.bottom() + 2);
+    const Widget moves = screen().getRootPanel().find("moveBar");
+    const QRect movesRect = moves && moves.isVisible() ? moves.rect().translated(-m_overlay.rect().topLeft()) : QRect();
+    // On a screen too low for that, they keep the top of the drawer's column, and the drawer begins below them.
+    const bool beside = !movesRect.intersects(band);
+    m_overlay.set("drawerShortcutsTop", band.top()).set("drawerShortcutsBeside", beside);
+    m_panel.setMargin(Edge::Top, beside ? Top : Top + shortcuts.height() + WindowGap);
 }
 
 void SideDrawer::refresh()

@@ -20,6 +20,7 @@ Item {
     // The open drawer's width, and where the shortcuts beside it begin.
     property int drawerWidth: 0
     property int drawerShortcutsTop: 60
+    property bool drawerShortcutsBeside: true
     // Windows opened behind the closed drawer.
     property int drawerWaiting: 0
     property bool chatHidden: false
@@ -70,8 +71,9 @@ Item {
         id: shortcuts
         objectName: "atalhos"
         // The open drawer takes the minimap's place; they stand beside it, at its left edge.
-        x: root.drawerOpen ? root.width - root.drawerWidth - width - 4 : map.x
-        y: root.drawerOpen ? root.drawerShortcutsTop : map.y + map.height + 3
+        readonly property bool beside: root.drawerOpen && root.drawerShortcutsBeside
+        x: beside ? root.width - root.drawerWidth - width - 4 : map.x
+        y: beside ? root.drawerShortcutsTop : root.drawerOpen ? map.y : map.y + map.height + 3
         columns: 3
         spacing: Theme.tiny
         visible: root.active
