@@ -160,7 +160,11 @@ bool GameInterface::smartWalk(int direction)
 
 void GameInterface::openBag()
 {
-    if (const ItemPtr bag = carriedItem(game(), InventorySlotBack))
+    // The key toggles: a second press closes the bag that the first one opened.
+    const ItemPtr bag = carriedItem(game(), InventorySlotBack);
+    if (!bag)
+        return;
+    if (!closeContainerByItemId(game(), bag->id()))
         game().containers().open(bag);
 }
 
