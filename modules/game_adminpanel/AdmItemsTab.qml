@@ -51,7 +51,22 @@ AdmTab {
                 AdmChoice { objectName: "itemToDepot"; Layout.fillWidth: true; text: "Deposito" }
             }
             AdmButton { objectName: "itemCreate"; Layout.fillWidth: true; text: "Criar item"; primary: true }
-            Item { Layout.fillHeight: true }
+            Caption { text: "COMO FUNCIONA"; Layout.topMargin: Theme.small }
+            Well {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: itemHints.implicitHeight + 2 * Theme.gap
+                Paragraph {
+                    id: itemHints
+                    objectName: "itemHints"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                    color: Theme.quiet
+                    font.pixelSize: Theme.fontSmall
+                    lineHeight: 1.2
+                    text: "Busque pelo nome ou pelo ID e clique no item que quer criar.\n\nSem quantidade, sai um so. Sem jogador, o item vai para voce.\n\nMochila entrega na mochila do jogador; Deposito, no deposito dele.\n\nCada item criado fica no registro ao lado."
+                }
+            }
         }
     }
 }

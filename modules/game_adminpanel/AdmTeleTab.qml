@@ -40,8 +40,12 @@ AdmTab {
             Well {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Flow { objectName: "townList"; anchors.fill: parent; anchors.margins: Theme.gap; spacing: Theme.small }
-                EmptyNotice { text: "O servidor ainda nao mandou as cidades."; visible: parent.children[0].children.length === 0 }
+                ScrollArea {
+                    anchors.fill: parent
+                    anchors.margins: Theme.small
+                    Column { id: towns; objectName: "townList"; width: parent.width; spacing: Theme.small }
+                }
+                EmptyNotice { text: "O servidor ainda nao mandou as cidades."; visible: towns.children.length === 0 }
             }
         }
 
@@ -66,7 +70,7 @@ AdmTab {
                     anchors.margins: Theme.small
                     Column { id: favs; objectName: "favList"; width: parent.width; spacing: Theme.small }
                 }
-                EmptyNotice { text: "Nenhum favorito salvo."; visible: favs.children.length === 0 }
+                EmptyNotice { anchors.topMargin: 3 * Theme.padding; verticalAlignment: Text.AlignTop; text: "Nenhum favorito salvo.\nVa ate um lugar e clique em Salvar aqui."; visible: favs.children.length === 0 }
             }
         }
     }
