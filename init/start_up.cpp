@@ -124,22 +124,35 @@ void finishStartUp(Client& client)
 
 void showWindow(Client& client)
 {
-    // The first frame tells which renderer there is, and the run event asks for that.
     auto& window = static_cast<QQuickWindow&>(client.ui().window());
     // A blinking cursor in the chat line would cost the whole window two frames a second while nothing else moves.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     // The game's modules are made once the login window is on screen, while the player types.
-    const auto finish = [&client, &window] {
+    const auto finishAfterFrame = [&client, &window] {
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window, [&client] { finishStartUp(client); },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        window.update();
     };
+    // The run event asks which renderer there is, which the scene graph knows once it has its context: the login
+    // window is then made in time to be drawn in the first frame.
+    QObject::connect(
+        &window, &QQuickWindow::sceneGraphInitialized, &window,
+        [&client, finishAfterFrame] {
+            if (client.application().isRunning())
+                return;
+            client.application().start();
+            finishAfterFrame();
+        },
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+    // A backend that gives no such signal starts after its first frame, and draws another.
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [&client, finish] {
+        [&client, &window, finishAfterFrame] {
+            if (client.application().isRunning())
+                return;
             client.application().start();
-            finish();
+            finishAfterFrame();
+            window.update();
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.setVisible(true);

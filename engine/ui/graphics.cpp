@@ -30,8 +30,18 @@ Graphics::Graphics(QQuickWindow& window, const Ui::Services& services)
     : m_window(window), m_parts(std::make_unique<Parts>(services))
 {
     QObject* receiver = &m_parts->receiver;
+    // The names are there once the scene graph has its context, so that what starts with the window can ask for them
+    // before the first frame; a backend that has no context current then gives them after its first frame.
     QObject::connect(
-        &window, &QQuickWindow::afterRendering, receiver, [this] { readNames(); }, Qt::SingleShotConnection);
+        &window, &QQuickWindow::sceneGraphInitialized, receiver, [this] { readNames(); },
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, receiver,
+        [this] {
+            if (renderer.isEmpty())
+                readNames();
+        },
+        Qt::SingleShotConnection);
     QObject::connect(&window, &QQuickWindow::frameSwapped, receiver, [this] { ++m_frames; });
 
     Scope& scope = m_parts->scope;
