@@ -24,7 +24,6 @@ void TopMenu::init()
     m_bar = scope().create("topmenu", ui().root());
     m_drawer.emplace(*this, m_pool, m_bar);
     m_scheduleRefresh = scope().coalesce([this] { refreshBar(); }, 1ms);
-    createCategoryButtons();
     bindInput();
 
     scope().wrap(ui().imageSetter, [this](const auto& next, const Widget& widget, const QString& path) {
@@ -44,8 +43,12 @@ void TopMenu::init()
     scope().onGameEnd([this] { hideGameButtons(); });
 }
 
+// The category buttons show only in the game, and the login window's first frame should not wait for them: they are
+// made with the first game button's arrangement, or when a menu is first opened.
 void TopMenu::createCategoryButtons()
 {
+    if (std::exchange(m_categoriesMade, true))
+        return;
     const Widget pinned = m_bar["pinnedPanel"];
     pinned.add("VelmoTopSeparator", "favSep");
     for (const Category& category : categories()) {
@@ -126,6 +129,7 @@ bool TopMenu::prepareButton(const Widget& widget, ModuleScope& owner, const Butt
 
 void TopMenu::refreshBar()
 {
+    createCategoryButtons();
     m_pool.computeAssign();
     const Widget pinned = m_bar["pinnedPanel"];
     const Widget storage = m_bar["storagePanel"];

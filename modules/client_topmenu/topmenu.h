@@ -43,8 +43,16 @@ public:
     Q_INVOKABLE void updatePing(int ping);
     Q_INVOKABLE void updateFps(int fps);
 
-    Q_INVOKABLE void toggleMenu(const QString& category = "combate") { m_drawer->openCategory(category); }
-    Q_INVOKABLE void velmoMenuCelular() { m_drawer->openCategory(AllCategories); }
+    Q_INVOKABLE void toggleMenu(const QString& category = "combate")
+    {
+        createCategoryButtons();
+        m_drawer->openCategory(category);
+    }
+    Q_INVOKABLE void velmoMenuCelular()
+    {
+        createCategoryButtons();
+        m_drawer->openCategory(AllCategories);
+    }
     Q_INVOKABLE void velmoFecharMenu() { m_drawer->closeDrawer(); }
     std::vector<MenuGroup> velmoGruposMenu() const;
 
@@ -61,6 +69,7 @@ private:
     ButtonPool m_pool;
     std::optional<Drawer> m_drawer;
     Action m_scheduleRefresh;
+    bool m_categoriesMade = false;
     bool m_showPing = false;
     int m_ping = -1;
 };
