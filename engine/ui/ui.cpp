@@ -47,7 +47,8 @@ public:
         surface.setDepthBufferSize(0);
         surface.setStencilBufferSize(0);
         setFormat(surface);
-        QQuickGraphicsConfiguration configuration = graphicsConfiguration();
+        // A fresh configuration: detaching a copy of the window's own leaks its private part in the Qt we build on.
+        QQuickGraphicsConfiguration configuration;
         configuration.setDepthBufferFor2D(false);
         setGraphicsConfiguration(configuration);
     }
