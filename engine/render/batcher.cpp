@@ -21,41 +21,79 @@ void addTriangles(std::vector<Vertex>& vertices, QRect rect, QRect viewport, QRe
                     {corner(shown.topLeft()), topRight, bottomLeft, bottomLeft, topRight, corner(shown.bottomRight())});
 }
 
-void Batcher::draw(const Quads& quads, QRect viewport, std::span<const QRect> hidden)
+namespace {
+
+bool isHidden(QRect rect, QRect viewport, std::span<const QRect> hidden)
 {
-    const auto isHidden = [&](QRect rect) {
-        return std::ranges::any_of(hidden, [shown = rect & viewport](QRect over) { return over.contains(shown); });
-    };
+    return std::ranges::any_of(hidden, [shown = rect & viewport](QRect over) { return over.contains(shown); });
+}
+
+bool fitsSheet(const QImage& image, QSize sheet)
+{
+    return image.width() <= sheet.width() / 2 && image.height() <= sheet.height() / 2;
+}
+
+} // namespace
+
+void Batcher::place(const Quads& quads, QRect viewport, std::span<const QRect> hidden, Sheet sheet)
+{
+    Atlas& atlas = m_atlases[size_t(sheet)];
+    const QSize size = SheetSizes[size_t(sheet)];
+    // A full sheet starts again once; if the frame alone overfills it, `draw` clears it as it goes.
+    for (const bool retry : {false, true}) {
+        bool full = false;
+        for (const Quad& quad : quads) {
+            const QImage& image = quad.picture->image;
+            if (quad.shader || !fitsSheet(image, size) || atlas.find(image) || isHidden(quad.rect, viewport, hidden))
+                continue;
+            const std::optional<QRect> place = atlas.add(image);
+            if (!place) {
+                full = true;
+                break;
+            }
+            m_target.writeSheet(sheet, place->topLeft(), image);
+        }
+        if (!full || retry)
+            return;
+        atlas.clear();
+    }
+}
+
+void Batcher::draw(const Quads& quads, QRect viewport, std::span<const QRect> hidden, Sheet sheet)
+{
+    const QSizeF size = SheetSizes[size_t(sheet)];
     for (const Quad& quad : quads) {
-        if (!hidden.empty() && isHidden(quad.rect))
+        if (!hidden.empty() && isHidden(quad.rect, viewport, hidden))
             continue;
         const QImage& image = quad.picture->image;
-        const std::optional<QRect> place = quad.shader ? std::nullopt : placeOnSheet(image);
-        if (const Material material{place ? nullptr : &image, quad.shader, quad.opaque}; material != m_material) {
+        const std::optional<QRect> place = quad.shader ? std::nullopt : placeOnSheet(image, sheet);
+        const Material material{place ? nullptr : &image, quad.shader, quad.opaque, sheet};
+        if (material != m_material) {
             flush();
             m_material = material;
         }
-        const QRectF source =
-            place ? QRectF(QPointF(place->topLeft()) / SheetSize.width(), QSizeF(place->size()) / SheetSize.width())
-                  : QRectF(0, 0, 1, 1);
+        const QRectF source = place ? QRectF(place->x() / size.width(), place->y() / size.height(),
+                                             place->width() / size.width(), place->height() / size.height())
+                                    : QRectF(0, 0, 1, 1);
         addTriangles(m_vertices, quad.rect, viewport, source, quad.color);
     }
     flush();
 }
 
-std::optional<QRect> Batcher::placeOnSheet(const QImage& image)
+std::optional<QRect> Batcher::placeOnSheet(const QImage& image, Sheet sheet)
 {
-    if (const std::optional<QRect> known = m_atlas.find(image))
+    Atlas& atlas = m_atlases[size_t(sheet)];
+    if (const std::optional<QRect> known = atlas.find(image))
         return known;
-    if (image.width() > SheetSize.width() / 2 || image.height() > SheetSize.height() / 2)
+    if (!fitsSheet(image, SheetSizes[size_t(sheet)]))
         return std::nullopt;
-    std::optional<QRect> place = m_atlas.add(image);
+    std::optional<QRect> place = atlas.add(image);
     if (!place) {
         flush();
-        m_atlas.clear();
-        place = m_atlas.add(image);
+        atlas.clear();
+        place = atlas.add(image);
     }
-    m_target.writeSheet(place->topLeft(), image);
+    m_target.writeSheet(sheet, place->topLeft(), image);
     return place;
 }
 

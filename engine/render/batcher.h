@@ -20,7 +20,10 @@ void addTriangles(std::vector<Vertex>& vertices, QRect rect, QRect viewport, QRe
 /// Turns quads into as few runs of triangles as their order allows. It needs no OpenGL.
 class Batcher {
 public:
-    static constexpr QSize SheetSize{2048, 2048};
+    /// The world and what is written over it keep pictures on sheets of their own, so that a crowd's tags never
+    /// push its sprites off the world's sheet.
+    enum class Sheet { World, Overlay };
+    static constexpr std::array<QSize, 2> SheetSizes{QSize(2048, 2048), QSize(2048, 1024)};
 
     /// What all the triangles of a run share.
     struct Material {
@@ -28,13 +31,14 @@ public:
         const QImage* image = nullptr;
         const Shader* shader = nullptr;
         bool opaque = false;
+        Sheet sheet = Sheet::World;
 
         bool operator==(const Material&) const = default;
     };
 
     class Target {
     public:
-        virtual void writeSheet(QPoint place, const QImage& image) = 0;
+        virtual void writeSheet(Sheet sheet, QPoint place, const QImage& image) = 0;
         virtual void draw(const Material& material, std::span<const Vertex> vertices) = 0;
 
     protected:
@@ -43,15 +47,18 @@ public:
 
     explicit Batcher(Target& target) : m_target(target) {}
 
+    /// Writes the pictures that `draw` will take from `sheet`. A renderer that is written to between draws finishes
+    /// those first, so a frame places all its pictures before it draws any.
+    void place(const Quads& quads, QRect viewport, std::span<const QRect> hidden = {}, Sheet sheet = Sheet::World);
     /// Leaves out the quads that lie wholly within one of `hidden`, whatever else covers there.
-    void draw(const Quads& quads, QRect viewport, std::span<const QRect> hidden = {});
+    void draw(const Quads& quads, QRect viewport, std::span<const QRect> hidden = {}, Sheet sheet = Sheet::World);
 
 private:
-    std::optional<QRect> placeOnSheet(const QImage& image);
+    std::optional<QRect> placeOnSheet(const QImage& image, Sheet sheet);
     void flush();
 
     Target& m_target;
-    Atlas m_atlas{SheetSize};
+    std::array<Atlas, 2> m_atlases{Atlas(SheetSizes[0]), Atlas(SheetSizes[1])};
     Material m_material;
     std::vector<Vertex> m_vertices;
 };

@@ -11,7 +11,9 @@ constexpr size_t MaxOwnTextures = 256;
 } // namespace
 
 MapRenderer::MapRenderer(const Shaders& shaders)
-    : m_gl(*QOpenGLContext::currentContext()->functions()), m_programs(shaders), m_sheet(Batcher::SheetSize, GL_NEAREST)
+    : m_gl(*QOpenGLContext::currentContext()->functions()),
+      m_programs(shaders), m_sheets{Texture(Batcher::SheetSizes[0], GL_NEAREST),
+                                    Texture(Batcher::SheetSizes[1], GL_NEAREST)}
 {
     m_buffer.create();
     m_buffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
@@ -44,13 +46,22 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix, std::span
     attribute(Programs::TexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
     attribute(Programs::ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
+    // Every texture is written before the first draw: writing one that a draw of this frame reads makes the renderer
+    // finish the frame so far, while this thread waits.
+    m_batcher.place(scene.world, m_viewport, m_hidden);
+    m_batcher.place(scene.overlay, m_viewport, m_hidden, Batcher::Sheet::Overlay);
+    if (!scene.light.isNull()) {
+        if (!m_light || m_light->size() != scene.light.size())
+            m_light.emplace(scene.light.size(), GL_LINEAR);
+        m_light->write({}, scene.light);
+    }
     if (scene.shader) {
         drawShadedWorld(scene);
     } else {
         m_offscreen.reset();
         drawWorld(scene);
     }
-    m_batcher.draw(scene.overlay, m_viewport, m_hidden);
+    m_batcher.draw(scene.overlay, m_viewport, m_hidden, Batcher::Sheet::Overlay);
 
     for (const GLuint index : {Programs::PositionAttribute, Programs::TexCoordAttribute, Programs::ColorAttribute})
         m_gl.glDisableVertexAttribArray(index);
@@ -62,9 +73,6 @@ void MapRenderer::drawWorld(const Scene& scene)
     m_batcher.draw(scene.world, m_viewport, m_hidden);
     if (scene.light.isNull())
         return;
-    if (!m_light || m_light->size() != scene.light.size())
-        m_light.emplace(scene.light.size(), GL_LINEAR);
-    m_light->write({}, scene.light);
     drawTexture(m_light->id(), nullptr, Blend::Multiply, scene.lightRect);
 }
 
@@ -92,16 +100,16 @@ void MapRenderer::drawShadedWorld(const Scene& scene)
     drawTexture(m_offscreen->texture(), scene.shader, Blend::Replace, m_viewport);
 }
 
-void MapRenderer::writeSheet(QPoint place, const QImage& image)
+void MapRenderer::writeSheet(Batcher::Sheet sheet, QPoint place, const QImage& image)
 {
-    m_sheet.write(place, image);
+    m_sheets[size_t(sheet)].write(place, image);
 }
 
 void MapRenderer::draw(const Batcher::Material& material, std::span<const Vertex> vertices)
 {
     const QImage* image = material.image;
-    const Texture& texture =
-        image ? m_ownTextures.try_emplace(image->cacheKey(), *image, GL_NEAREST).first->second : m_sheet;
+    const Texture& texture = image ? m_ownTextures.try_emplace(image->cacheKey(), *image, GL_NEAREST).first->second
+                                   : m_sheets[size_t(material.sheet)];
     drawTriangles(texture.id(), material.shader, material.opaque ? Blend::Replace : Blend::Over, vertices);
 }
 

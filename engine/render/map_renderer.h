@@ -26,14 +26,14 @@ private:
 
     void drawWorld(const Scene& scene);
     void drawShadedWorld(const Scene& scene);
-    void writeSheet(QPoint place, const QImage& image) override;
+    void writeSheet(Batcher::Sheet sheet, QPoint place, const QImage& image) override;
     void draw(const Batcher::Material& material, std::span<const Vertex> vertices) override;
     void drawTexture(GLuint texture, const Shader* shader, Blend blend, QRect rect);
     void drawTriangles(GLuint texture, const Shader* shader, Blend blend, std::span<const Vertex> vertices);
 
     QOpenGLFunctions& m_gl;
     Programs m_programs;
-    Texture m_sheet;
+    std::array<Texture, 2> m_sheets;
     Batcher m_batcher{*this};
     std::unordered_map<qint64, Texture> m_ownTextures;
     std::optional<Texture> m_light;

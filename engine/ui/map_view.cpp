@@ -67,8 +67,16 @@ MapView::State::State(Ui& ui)
 
 Scene MapView::State::scene()
 {
-    return buildScene({ui.services().game.map(), pictures, ui.graphics().shaders(), ui.graphics().attachedEffects(),
-                       options, geometry.at(frameTime).projection(), frameTime});
+    Scene scene =
+        buildScene({ui.services().game.map(), pictures, ui.graphics().shaders(), ui.graphics().attachedEffects(),
+                    options, geometry.at(frameTime).projection(), frameTime});
+    Quads over;
+    for (const auto& [layer, shown] : stickers) {
+        for (const auto& [picture, rect] : shown)
+            over.push_back({.picture = &picture, .rect = rect});
+    }
+    scene.overlay.insert(scene.overlay.begin(), over.begin(), over.end());
+    return scene;
 }
 
 MapView::MapView(QQuickItem* parent) : QQuickItem(parent)

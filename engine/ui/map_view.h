@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include <atomic>
+#include <map>
 
 namespace velmo {
 
@@ -26,6 +27,8 @@ public:
         Pictures pictures;
         Event<MapGeometry> frame;
         Millis frameTime{0};
+        /// What modules draw over the world, by layer; the rectangles are in device pixels.
+        std::map<QString, std::vector<std::pair<Picture, QRect>>> stickers;
         /// What the last scene drawn said of itself; written where it is drawn.
         std::atomic<Millis::rep> nextChange{Millis::max().count()};
 

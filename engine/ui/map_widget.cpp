@@ -57,6 +57,26 @@ void MapWidget::redraw() const
         view->requestFrame();
 }
 
+void MapWidget::setStickers(const QString& layer, std::vector<MapSticker> stickers) const
+{
+    MapView::State* view = viewOf(*this);
+    if (!view)
+        return;
+    if (stickers.empty()) {
+        view->stickers.erase(layer);
+        return;
+    }
+    const qreal pixelRatio = view->geometry.projection().pixelRatio;
+    std::vector<std::pair<Picture, QRect>>& shown = view->stickers[layer];
+    shown.clear();
+    shown.reserve(stickers.size());
+    for (MapSticker& sticker : stickers) {
+        const QSize size = sticker.picture.size();
+        shown.emplace_back(Picture{.image = std::move(sticker.picture)},
+                           QRect((QPointF(sticker.corner) * pixelRatio).toPoint(), size));
+    }
+}
+
 Scene MapWidget::scene() const
 {
     MapView::State* view = viewOf(*this);

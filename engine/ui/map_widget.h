@@ -6,6 +6,14 @@
 
 namespace velmo {
 
+/// A picture that a module draws over the map.
+struct MapSticker {
+    /// Of its final size, in device pixels.
+    QImage picture;
+    /// Of its top left corner, in the widget's own coordinates.
+    QPoint corner;
+};
+
 /// A handle on a `MapView`. Like any handle it does nothing when dead; its pointers are then null.
 class MapWidget : public Widget {
 public:
@@ -34,6 +42,10 @@ public:
     /// Runs before each frame while the map is visible and online, with the geometry of exactly that frame: the
     /// place to move widgets that stay with creatures.
     Subscription onFrame(std::function<void(const MapGeometry&)> handler) const;
+    /// Draws `stickers` over the world and under the map's own texts, in the map's own batches, until the next call for
+    /// the same `layer`; an empty list takes the layer away. Many small pictures that move with creatures cost far
+    /// less drawn so than as widgets. They show from the next frame: set them in an `onFrame` handler, or `redraw`.
+    void setStickers(const QString& layer, std::vector<MapSticker> stickers) const;
     /// Builds what the next frame would draw, on any backend.
     Scene scene() const;
     /// The map is drawn only when it changes: what it shows of a module's own, such as the widgets that follow

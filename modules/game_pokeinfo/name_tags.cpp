@@ -20,6 +20,7 @@ constexpr int PLAYER_NAME_Y = -15;
 constexpr int TITLE_GAP = 13;
 constexpr int POKE_BAR_WIDTH = 46;
 constexpr int PLAYER_BAR_WIDTH = 30;
+const QString StickerLayer = QStringLiteral("pokeinfo");
 
 bool hasTag(const Creature& creature, int floor)
 {
@@ -35,6 +36,11 @@ QString wordsOf(const PokemonLook& look)
 }
 
 } // namespace
+
+NameTags::~NameTags()
+{
+    m_view.setStickers(StickerLayer, {});
+}
 
 void NameTags::read(const Message& message)
 {
@@ -76,6 +82,8 @@ void NameTags::update(const MapGeometry& geometry, bool showBars, const Observer
         m_layer.setPosition(area.topLeft()).setSize(area.size());
     const Millis now = geometry.now();
     ++m_frame;
+    const bool shown = m_layer.isVisible();
+    std::vector<MapSticker> stickers;
     for (const auto& [id, creature] : m_map.creatures()) {
         if (!hasTag(*creature, view.camera.z))
             continue;
@@ -84,16 +92,23 @@ void NameTags::update(const MapGeometry& geometry, bool showBars, const Observer
         const QPointF head = (view.corner(*creature, now) + tag.head * view.tileSize) / view.pixelRatio;
         const QPoint point(qFloor(head.x()), qFloor(head.y()) - HEAD_GAP - TagPainter::BarHeight);
         tag.item->setPosition(point - m_area.topLeft());
+        for (const auto& [picture, top] : tag.item->lines()) {
+            if (shown)
+                stickers.push_back(
+                    {picture, point + QPoint(qFloor(-picture.deviceIndependentSize().width() / 2), top)});
+        }
         if (observer)
             observer(*creature, point);
     }
     releaseStale();
+    m_view.setStickers(StickerLayer, std::move(stickers));
 }
 
 void NameTags::hideAll()
 {
     ++m_frame;
     releaseStale();
+    m_view.setStickers(StickerLayer, {});
 }
 
 void NameTags::refresh(Tag& tag, const Creature& creature, bool showBar)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/map_widget.h"
 #include "engine/world/creature.h"
 #include "game_pokeinfo/tag_painter.h"
 
@@ -28,10 +28,15 @@ public:
     /// Told each creature that has a tag, with the top centre of its bar.
     using Observer = std::function<void(const Creature&, QPoint)>;
 
+    /// `layer` is a child of the map view, which draws the tags' pictures.
     NameTags(const Widget& layer, const Map& map, Pictures& pictures, const TagPainter& painter,
              std::shared_ptr<KnownCreatures> known)
-        : m_layer(layer), m_map(map), m_pictures(pictures), m_painter(painter), m_known(std::move(known))
+        : m_layer(layer), m_view(layer.parent()), m_map(map), m_pictures(pictures), m_painter(painter),
+          m_known(std::move(known))
     {}
+    NameTags(const NameTags&) = delete;
+    NameTags& operator=(const NameTags&) = delete;
+    ~NameTags();
 
     /// It shows from the next frame on, and also when the creature comes into view later.
     void read(const Message& message);
@@ -58,6 +63,7 @@ private:
     void releaseStale();
 
     Widget m_layer;
+    MapWidget m_view;
     const Map& m_map;
     Pictures& m_pictures;
     TagPainter m_painter;

@@ -5,8 +5,8 @@
 
 namespace velmo::pokeinfo {
 
-/// One tag on the screen: a few ready pictures, centred on its position. As all tags' pictures share an atlas, a
-/// crowd of them is drawn in one go, where labels and rectangles would take hundreds.
+/// One tag over the map: where it stands, what it says, and a few ready pictures centred on its position. The map draws
+/// the pictures in its own batches, so a crowd of tags costs little more than their pixels.
 class TagItem : public QQuickItem {
     Q_OBJECT
     /// Its words, for those who cannot read the pictures.
@@ -22,12 +22,10 @@ public:
     explicit TagItem(QQuickItem* parent);
 
     void setLines(std::vector<Line> lines);
+    const std::vector<Line>& lines() const { return m_lines; }
     int lineCount() const { return int(m_lines.size()); }
 
     QString text;
-
-protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     std::vector<Line> m_lines;

@@ -62,7 +62,7 @@ public:
 };
 
 struct NoScreen final : Batcher::Target {
-    void writeSheet(QPoint, const QImage&) override {}
+    void writeSheet(Batcher::Sheet, QPoint, const QImage&) override {}
     void draw(const Batcher::Material&, std::span<const Vertex>) override {}
 };
 
@@ -89,8 +89,10 @@ double logicTime(RunningClient& running)
         QElapsedTimer timer;
         timer.start();
         const Scene scene = map.scene();
+        batcher.place(scene.world, scene.viewport);
+        batcher.place(scene.overlay, scene.viewport, {}, Batcher::Sheet::Overlay);
         batcher.draw(scene.world, scene.viewport);
-        batcher.draw(scene.overlay, scene.viewport);
+        batcher.draw(scene.overlay, scene.viewport, {}, Batcher::Sheet::Overlay);
         scenes.push_back(millisSince(timer));
     });
     runFor(Sample);
