@@ -31,6 +31,8 @@ public:
         const QImage* image = nullptr;
         const Shader* shader = nullptr;
         bool opaque = false;
+        /// Its colour is not white.
+        bool tinted = false;
         Sheet sheet = Sheet::World;
 
         bool operator==(const Material&) const = default;

@@ -110,7 +110,8 @@ void MapRenderer::draw(const Batcher::Material& material, std::span<const Vertex
     const QImage* image = material.image;
     const Texture& texture = image ? m_ownTextures.try_emplace(image->cacheKey(), *image, GL_NEAREST).first->second
                                    : m_sheets[size_t(material.sheet)];
-    drawTriangles(texture.id(), material.shader, material.opaque ? Blend::Replace : Blend::Over, vertices);
+    drawTriangles(texture.id(), material.shader, material.opaque ? Blend::Replace : Blend::Over, vertices,
+                  material.tinted);
 }
 
 void MapRenderer::drawTexture(GLuint texture, const Shader* shader, Blend blend, QRect rect)
@@ -120,9 +121,10 @@ void MapRenderer::drawTexture(GLuint texture, const Shader* shader, Blend blend,
     drawTriangles(texture, shader, blend, vertices);
 }
 
-void MapRenderer::drawTriangles(GLuint texture, const Shader* shader, Blend blend, std::span<const Vertex> vertices)
+void MapRenderer::drawTriangles(GLuint texture, const Shader* shader, Blend blend, std::span<const Vertex> vertices,
+                                bool tinted)
 {
-    QOpenGLShaderProgram* program = m_programs.bind(shader);
+    QOpenGLShaderProgram* program = m_programs.bind(shader, tinted);
     if (!program)
         return;
     program->setUniformValue("u_matrix", m_matrix);

@@ -29,7 +29,8 @@ private:
     void writeSheet(Batcher::Sheet sheet, QPoint place, const QImage& image) override;
     void draw(const Batcher::Material& material, std::span<const Vertex> vertices) override;
     void drawTexture(GLuint texture, const Shader* shader, Blend blend, QRect rect);
-    void drawTriangles(GLuint texture, const Shader* shader, Blend blend, std::span<const Vertex> vertices);
+    void drawTriangles(GLuint texture, const Shader* shader, Blend blend, std::span<const Vertex> vertices,
+                       bool tinted = false);
 
     QOpenGLFunctions& m_gl;
     Programs m_programs;

@@ -7,16 +7,20 @@
 
 namespace velmo {
 
-QOpenGLShaderProgram* Programs::bind(const Shader* shader)
+QOpenGLShaderProgram* Programs::bind(const Shader* shader, bool tinted)
 {
     if (std::exchange(m_revision, m_shaders.revision()) != m_shaders.revision())
         m_programs.clear();
-    const auto [entry, isNew] = m_programs.try_emplace(shader);
+    const bool copies = !shader && !tinted;
+    const auto [entry, isNew] = m_programs.try_emplace({shader, copies});
     Program& compiled = entry->second;
-    if (isNew)
-        compile(compiled, shader ? *shader : Shader{.name = "plain", .source = m_shaders.plainSource()});
+    if (isNew && shader)
+        compile(compiled, *shader);
+    else if (isNew)
+        compile(compiled, copies ? Shader{.name = "copy", .source = m_shaders.copySource()}
+                                 : Shader{.name = "plain", .source = m_shaders.plainSource()});
     if (!compiled.program.isLinked())
-        return shader ? bind(nullptr) : nullptr;
+        return shader || copies ? bind(nullptr) : nullptr;
 
     QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
     GLenum unit = GL_TEXTURE0;

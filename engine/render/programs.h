@@ -5,7 +5,7 @@
 #include <QOpenGLShaderProgram>
 
 #include <list>
-#include <unordered_map>
+#include <map>
 
 namespace velmo {
 
@@ -20,8 +20,8 @@ public:
     explicit Programs(const Shaders& shaders) : m_shaders(shaders) {}
 
     /// Binds a shader's program and its extra textures; for null, and for one that does not compile, the plain
-    /// program. Null only when that fails too.
-    QOpenGLShaderProgram* bind(const Shader* shader);
+    /// program, or for pictures that are not `tinted` the copy program. Null only when that fails too.
+    QOpenGLShaderProgram* bind(const Shader* shader, bool tinted = true);
 
 private:
     struct Program {
@@ -33,7 +33,8 @@ private:
 
     const Shaders& m_shaders;
     int m_revision = 0;
-    std::unordered_map<const Shader*, Program> m_programs;
+    /// By shader, and whether it is the copy program.
+    std::map<std::pair<const Shader*, bool>, Program> m_programs;
 };
 
 } // namespace velmo

@@ -48,6 +48,11 @@ QByteArray Shaders::plainSource() const
     return read("/shaders/default.frag");
 }
 
+QByteArray Shaders::copySource() const
+{
+    return read("/shaders/copy.frag");
+}
+
 QByteArray Shaders::prelude() const
 {
     return read("/shaders/prelude.glsl");

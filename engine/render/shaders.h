@@ -39,7 +39,10 @@ public:
     int revision() const { return m_revision; }
 
     QByteArray vertexSource() const;
+    /// Multiplies the picture by its tint.
     QByteArray plainSource() const;
+    /// Copies an untinted picture.
+    QByteArray copySource() const;
     QByteArray prelude() const;
 
 private:

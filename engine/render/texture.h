@@ -20,8 +20,11 @@ public:
     void write(QPoint place, const QImage& image);
 
 private:
+    GLenum format() const;
+
     QOpenGLFunctions& m_gl;
     QSize m_size;
+    bool m_screenOrder;
     GLuint m_id = 0;
 };
 
