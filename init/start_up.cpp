@@ -12,8 +12,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QStyleHints>
+
+#include <thread>
 
 namespace velmo {
 namespace {
@@ -36,11 +39,32 @@ bool addRequiredFolder(Resources& resources, const char* name)
     return false;
 }
 
+/// The first context loads the graphics driver, which takes about as long as the modules take to make the login window;
+/// a thread loads it while they do.
+void loadDriverAhead()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        return;
+    static std::jthread loading = [] {
+        // A thread that is still loading when the process ends must not outlive the toolkit.
+        qAddPostRoutine([] {
+            if (loading.joinable())
+                loading.join();
+        });
+        return std::jthread([] { QOpenGLContext().create(); });
+    }();
+}
+
 void loadClientModules(ModuleLoader& modules)
 {
     modules.autoLoadModules(LastLibrary);
     modules.ensureLoaded("gamelib");
     modules.ensureLoaded("startup");
+    // While the driver loads, no library can be loaded and no thread started: the styles' theme waits for Qt's
+    // layout plugins first, and the background's picture starts the thread that reads pictures.
+    modules.ensureLoaded("client_styles");
+    modules.ensureLoaded("client_background");
+    loadDriverAhead();
 
     modules.autoLoadModules(LastClientModule);
     modules.ensureLoaded("client");
@@ -54,6 +78,9 @@ void prepareProcess()
     // Views read the world while they draw, so drawing stays on the one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QSG_RHI_BACKEND", "opengl");
+    // Qt's check of the driver makes a context to learn whether drawing may go to a thread, which it never does here:
+    // it would load the driver on the main thread as the window is made, before anything can run beside it.
+    qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
     // Without a GPU, the software rasteriser would start a thread for every core and spend more on waking them than a
     // window of this size takes to fill; two keep up with the screen.
     if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
