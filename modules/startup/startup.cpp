@@ -77,10 +77,10 @@ void Startup::trackGeometry()
 void Startup::bindMachineIdentifier()
 {
     CredentialCipher& cipher = client().cipher();
-    if (!cipher.setMachineUuid(settings().text("uuid"))) {
+    // A new one is written with the other settings, at their next save: writing them now would keep the first
+    // start's window waiting for the disk.
+    if (!cipher.setMachineUuid(settings().text("uuid")))
         settings().set("uuid", cipher.machineUuid());
-        settings().save();
-    }
 }
 
 } // namespace velmo::startup
