@@ -1,5 +1,6 @@
 #include "game_pokelooks/pokelooks.h"
 
+#include "engine/core/files.h"
 #include "engine/core/resources.h"
 #include "engine/ui/creature_widget.h"
 #include "gamelib/pokemon_look.h"
@@ -20,6 +21,23 @@ struct Sprite {
     CreatureWidget velmoLook;
 };
 
+using Looks = QHash<QString, Outfit>;
+
+Looks readLooks(const QString& file)
+{
+    Looks looks;
+    const QJsonObject manifest = files::readJson(file).value_or(QJsonObject());
+    for (const QJsonValue row : manifest["species"].toArray()) {
+        const QString name = row[u"name"].toString();
+        const Outfit look{.type = quint16(row[u"look"].toInt()), .head = 113, .body = 57, .legs = 95, .feet = 113};
+        looks.insert(name, look);
+        // Some windows name the picture as a file may be named, with "_" for a ":", as in "type_ null".
+        if (const QString fileName = QString(name).replace(u':', u'_'); fileName != name)
+            looks.insert(fileName, look);
+    }
+    return looks;
+}
+
 /// Empty when the path is no portrait.
 QString speciesOf(const QString& path)
 {
@@ -35,25 +53,16 @@ void PokeLooks::init()
         next(widget, hookedSet(widget, path));
     });
     scope().channel(OPCODE).on("L", [this](const Message& message) { onLooks(message); });
-    // Reading the species takes a while, and the login window should not wait for it.
+    // Reading the species takes a while, and neither the login window nor the first portrait should wait for it.
+    m_reading = std::async(std::launch::async, readLooks, resources().resolve("/data/species.json"));
     scope().after(100ms,
                   [this] { log::info("[PokeLooks] ligado: %d sprites na lista, hook OK", VELMO_LOOKS_DATA().size()); });
 }
 
 const QHash<QString, Outfit>& PokeLooks::VELMO_LOOKS_DATA() const
 {
-    if (m_builtIn)
-        return *m_builtIn;
-    m_builtIn.emplace();
-    const QJsonObject manifest = resources().readJson("/data/species.json").value_or(QJsonObject());
-    for (const QJsonValue row : manifest["species"].toArray()) {
-        const QString name = row[u"name"].toString();
-        const Outfit look{.type = quint16(row[u"look"].toInt()), .head = 113, .body = 57, .legs = 95, .feet = 113};
-        m_builtIn->insert(name, look);
-        // Some windows name the picture as a file may be named, with "_" for a ":", as in "type_ null".
-        if (const QString fileName = QString(name).replace(u':', u'_'); fileName != name)
-            m_builtIn->insert(fileName, look);
-    }
+    if (!m_builtIn)
+        m_builtIn = m_reading.valid() ? m_reading.get() : readLooks(resources().resolve("/data/species.json"));
     return *m_builtIn;
 }
 

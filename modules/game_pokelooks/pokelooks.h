@@ -3,6 +3,8 @@
 #include "engine/world/outfit.h"
 #include "gamelib/module.h"
 
+#include <future>
+
 namespace velmo::pokelooks {
 
 /// Turns every portrait that is set on a widget into the sprite of its species, where that is known.
@@ -25,6 +27,8 @@ private:
     void report(const QString& line);
 
     mutable std::optional<QHash<QString, Outfit>> m_builtIn;
+    /// Read on a thread of its own from `init` on.
+    mutable std::future<QHash<QString, Outfit>> m_reading;
     /// These go first; one without a look hides the built-in one.
     QHash<QString, std::optional<Outfit>> m_fromServer;
     bool m_sawPortrait = false;
