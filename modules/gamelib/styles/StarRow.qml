@@ -1,8 +1,8 @@
 import QtQuick
 import Velmo
 
-// A Pokémon's five stars; see `showStars`.
-Grid {
+// A Pokémon's five stars; see `showStars`. Made without a repeater, since a box of them opens at once.
+Item {
     id: root
 
     property int stars: 0
@@ -13,25 +13,32 @@ Grid {
     property bool fromEnd: false
 
     readonly property int side: small ? 8 : 11
+    readonly property int spacing: small ? 1 : 0
     readonly property string base: "/modules/game_pokeinfo/images/" + (small ? "star_s" : "star")
     readonly property url litUrl: pictureUrl(base + (perfect ? "_perfect" : ""))
     readonly property url offUrl: pictureUrl(base + "_off")
 
-    columns: vertical ? 1 : 5
-    spacing: small ? 1 : 0
+    component Star: Image {
+        required property int index
+        readonly property Item row: parent
+        readonly property int step: index * (row.side + row.spacing)
+        readonly property bool lit: (row.fromEnd ? 4 - index : index) < row.stars
 
-    Repeater {
-        model: 5
-
-        Image {
-            required property int index
-            readonly property bool lit: (root.fromEnd ? 4 - index : index) < root.stars
-
-            objectName: "star"
-            width: root.side
-            height: root.side
-            sourceSize: Qt.size(root.side, root.side)
-            source: lit ? root.litUrl : root.offUrl
-        }
+        objectName: "star"
+        x: row.vertical ? 0 : step
+        y: row.vertical ? step : 0
+        width: row.side
+        height: row.side
+        sourceSize: Qt.size(row.side, row.side)
+        source: lit ? row.litUrl : row.offUrl
     }
+
+    implicitWidth: vertical ? side : 5 * side + 4 * spacing
+    implicitHeight: vertical ? 5 * side + 4 * spacing : side
+
+    Star { index: 0 }
+    Star { index: 1 }
+    Star { index: 2 }
+    Star { index: 3 }
+    Star { index: 4 }
 }
