@@ -50,6 +50,23 @@ void ThingView::paint(QPainter* painter)
     paintThing(*painter, *ui, pictures);
 }
 
+QSGNode* ThingView::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
+{
+    // Until it has something to show, a view gets no texture: painting and uploading one for each empty or hidden
+    // view is much of the first frame of a window full of slots.
+    if (!node && (isBlank() || !isVisible()))
+        return nullptr;
+    return QQuickPaintedItem::updatePaintNode(node, data);
+}
+
+void ThingView::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    // What was passed over while it was hidden.
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        update();
+}
+
 void ThingView::drawFitted(QPainter& painter, const Quads& quads, QRect bounds) const
 {
     if (bounds.isEmpty())

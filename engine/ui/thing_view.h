@@ -21,6 +21,10 @@ public:
     void paint(QPainter* painter) final;
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    /// It would draw nothing.
+    virtual bool isBlank() const { return false; }
     virtual void paintThing(QPainter& painter, Ui& ui, Pictures& pictures) = 0;
     /// Draws so that `bounds`, in the quads' pixels, fills the view as far as its shape allows.
     void drawFitted(QPainter& painter, const Quads& quads, QRect bounds) const;
@@ -68,6 +72,7 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    bool isBlank() const override { return m_itemId == 0 && !m_item; }
     void paintThing(QPainter& painter, Ui& ui, Pictures& pictures) override;
 
 private:
