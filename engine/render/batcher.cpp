@@ -67,7 +67,9 @@ void Batcher::draw(const Quads& quads, QRect viewport, std::span<const QRect> hi
             continue;
         const QImage& image = quad.picture->image;
         const std::optional<QRect> place = quad.shader ? std::nullopt : placeOnSheet(image, sheet);
-        const Material material{place ? nullptr : &image, quad.shader, quad.opaque, quad.color != 0xffffffff, sheet};
+        // A shader takes the tint as it is, so only a plain picture's tint chooses its program.
+        const bool tinted = !quad.shader && quad.color != 0xffffffff;
+        const Material material{place ? nullptr : &image, quad.shader, quad.opaque, tinted, sheet};
         if (material != m_material) {
             flush();
             m_material = material;

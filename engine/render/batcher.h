@@ -31,7 +31,7 @@ public:
         const QImage* image = nullptr;
         const Shader* shader = nullptr;
         bool opaque = false;
-        /// Its colour is not white.
+        /// Without a shader, its colour is not white.
         bool tinted = false;
         Sheet sheet = Sheet::World;
 

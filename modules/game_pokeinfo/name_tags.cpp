@@ -92,8 +92,8 @@ void NameTags::update(const MapGeometry& geometry, bool showBars, const Observer
         const QPointF head = (view.corner(*creature, now) + tag.head * view.tileSize) / view.pixelRatio;
         const QPoint point(qFloor(head.x()), qFloor(head.y()) - HEAD_GAP - TagPainter::BarHeight);
         tag.item->setPosition(point - m_area.topLeft());
-        for (const auto& [picture, top] : tag.item->lines()) {
-            if (shown)
+        if (shown) {
+            for (const auto& [picture, top] : tag.item->lines())
                 stickers.push_back(
                     {picture, point + QPoint(qFloor(-picture.deviceIndependentSize().width() / 2), top)});
         }
