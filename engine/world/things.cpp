@@ -7,28 +7,57 @@
 #include <QFile>
 
 #include <map>
+#include <span>
 
 namespace velmo {
 
 namespace {
 
-template<typename Key>
-using TypeLookup = std::map<std::pair<ThingCategory, Key>, const ThingType*>;
-
-template<typename Key>
-const ThingType& find(const TypeLookup<Key>& lookup, ThingCategory category, const Key& key)
+const ThingType& invalidType()
 {
     static const ThingType invalid;
-    const auto found = lookup.find({category, key});
-    return found == lookup.end() ? invalid : *found->second;
+    return invalid;
 }
+
+/// Types by category and id. Ids are 16-bit in the file, so a table per category holds them all; the map looks one
+/// up for every thing on screen in every frame.
+class TypesById {
+public:
+    void clear() { m_tables = {}; }
+    /// The first of two types with one id holds.
+    void insert(const ThingType& type)
+    {
+        if (size_t(type.category) >= m_tables.size() || type.id < 0 || type.id > 0xffff)
+            return;
+        std::vector<const ThingType*>& table = m_tables[size_t(type.category)];
+        if (table.size() <= size_t(type.id))
+            table.resize(size_t(type.id) + 1);
+        if (!table[size_t(type.id)])
+            table[size_t(type.id)] = &type;
+    }
+    std::span<const ThingType* const> of(ThingCategory category) const
+    {
+        return size_t(category) < m_tables.size() ? std::span(m_tables[size_t(category)])
+                                                  : std::span<const ThingType* const>();
+    }
+    const ThingType* find(ThingCategory category, int id) const
+    {
+        if (size_t(category) >= m_tables.size() || id < 0)
+            return nullptr;
+        const std::vector<const ThingType*>& table = m_tables[size_t(category)];
+        return size_t(id) < table.size() ? table[size_t(id)] : nullptr;
+    }
+
+private:
+    std::array<std::vector<const ThingType*>, size_t(ThingCategory::ExternalTexture) + 1> m_tables;
+};
 
 } // namespace
 
 struct Things::Data {
     assets::TypeTable table;
-    TypeLookup<int> byId;
-    TypeLookup<QString> byName;
+    TypesById byId;
+    std::map<std::pair<ThingCategory, QString>, const ThingType*> byName;
 
     std::unique_ptr<QFile> spriteFile;
     assets::SpriteIndex index;
@@ -50,7 +79,7 @@ bool Things::loadTypes(const QString& path)
     m_data->byId.clear();
     m_data->byName.clear();
     for (const ThingType& type : m_data->table.types) {
-        m_data->byId.insert({{type.category, type.id}, &type});
+        m_data->byId.insert(type);
         m_data->byName.insert({{type.category, type.name}, &type});
     }
     reloaded.raise();
@@ -91,19 +120,21 @@ quint32 Things::spritesSignature() const
 
 const ThingType& Things::type(ThingCategory category, int id) const
 {
-    return find(m_data->byId, category, id);
+    const ThingType* found = m_data->byId.find(category, id);
+    return found ? *found : invalidType();
 }
 
 const ThingType& Things::type(ThingCategory category, const QString& name) const
 {
-    return find(m_data->byName, category, name);
+    const auto found = m_data->byName.find({category, name});
+    return found == m_data->byName.end() ? invalidType() : *found->second;
 }
 
 std::vector<const ThingType*> Things::types(ThingCategory category) const
 {
     std::vector<const ThingType*> result;
-    for (const auto& [key, type] : m_data->byId) {
-        if (key.first == category)
+    for (const ThingType* type : m_data->byId.of(category)) {
+        if (type)
             result.push_back(type);
     }
     return result;
