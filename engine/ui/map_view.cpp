@@ -47,6 +47,9 @@ public:
         // A map shader may read the pixels next to those it writes, and so sees under the windows too.
         const std::vector<QRect> hidden = scene.shader || !m_item ? std::vector<QRect>() : opaqueCover(*m_item);
         m_renderer->render(scene, toClipSpace, hidden);
+        // Sent now, the map is filled while the window's panels are still being sent: a software rasteriser would
+        // otherwise start on the whole frame only at the swap.
+        QOpenGLContext::currentContext()->functions()->glFlush();
     }
 
     QMatrix4x4 placement;
