@@ -35,7 +35,7 @@ bool fitsSheet(const QImage& image, QSize sheet)
 
 } // namespace
 
-void Batcher::place(const Quads& quads, QRect viewport, std::span<const QRect> hidden, Sheet sheet)
+void Batcher::place(std::span<const Quad> quads, QRect viewport, std::span<const QRect> hidden, Sheet sheet)
 {
     Atlas& atlas = m_atlases[size_t(sheet)];
     const QSize size = SheetSizes[size_t(sheet)];
@@ -59,7 +59,7 @@ void Batcher::place(const Quads& quads, QRect viewport, std::span<const QRect> h
     }
 }
 
-void Batcher::draw(const Quads& quads, QRect viewport, std::span<const QRect> hidden, Sheet sheet)
+void Batcher::draw(std::span<const Quad> quads, QRect viewport, std::span<const QRect> hidden, Sheet sheet)
 {
     const QSizeF size = SheetSizes[size_t(sheet)];
     for (const Quad& quad : quads) {

@@ -51,9 +51,11 @@ public:
 
     /// Writes the pictures that `draw` will take from `sheet`. A renderer that is written to between draws finishes
     /// those first, so a frame places all its pictures before it draws any.
-    void place(const Quads& quads, QRect viewport, std::span<const QRect> hidden = {}, Sheet sheet = Sheet::World);
+    void place(std::span<const Quad> quads, QRect viewport, std::span<const QRect> hidden = {},
+               Sheet sheet = Sheet::World);
     /// Leaves out the quads that lie wholly within one of `hidden`, whatever else covers there.
-    void draw(const Quads& quads, QRect viewport, std::span<const QRect> hidden = {}, Sheet sheet = Sheet::World);
+    void draw(std::span<const Quad> quads, QRect viewport, std::span<const QRect> hidden = {},
+              Sheet sheet = Sheet::World);
 
 private:
     std::optional<QRect> placeOnSheet(const QImage& image, Sheet sheet);

@@ -21,17 +21,11 @@ MapRenderer::MapRenderer(const Shaders& shaders)
 
 MapRenderer::~MapRenderer() = default;
 
-void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix, std::span<const QRect> hidden)
+void MapRenderer::begin(QRect viewport, const QMatrix4x4& matrix, std::span<const QRect> hidden)
 {
-    if (scene.viewport.isEmpty())
-        return;
     m_matrix = matrix;
-    m_viewport = scene.viewport;
+    m_viewport = viewport;
     m_hidden = hidden;
-    m_seconds = scene.seconds;
-    if (m_ownTextures.size() > MaxOwnTextures)
-        m_ownTextures.clear();
-
     for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE})
         m_gl.glDisable(test);
     m_gl.glColorMask(true, true, true, true);
@@ -45,10 +39,44 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix, std::span
     attribute(Programs::PositionAttribute, 2, GL_FLOAT, offsetof(Vertex, x));
     attribute(Programs::TexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
     attribute(Programs::ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void MapRenderer::end()
+{
+    for (const GLuint index : {Programs::PositionAttribute, Programs::TexCoordAttribute, Programs::ColorAttribute})
+        m_gl.glDisableVertexAttribArray(index);
+    m_buffer.release();
+}
+
+void MapRenderer::renderPart(std::span<const Quad> part, QRect viewport, float seconds, const QMatrix4x4& matrix,
+                             std::span<const QRect> hidden)
+{
+    if (viewport.isEmpty())
+        return;
+    if (!std::exchange(m_begun, true) && m_ownTextures.size() > MaxOwnTextures)
+        m_ownTextures.clear();
+    m_seconds = seconds;
+    begin(viewport, matrix, hidden);
+    m_batcher.place(part, m_viewport, m_hidden);
+    m_batcher.draw(part, m_viewport, m_hidden);
+    end();
+    m_gl.glFlush();
+}
+
+void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix, std::span<const QRect> hidden)
+{
+    if (scene.viewport.isEmpty())
+        return;
+    if (!std::exchange(m_begun, false) && m_ownTextures.size() > MaxOwnTextures)
+        m_ownTextures.clear();
+    m_seconds = scene.seconds;
+    begin(scene.viewport, matrix, hidden);
 
     // Every texture is written before the first draw: writing one that a draw of this frame reads makes the renderer
-    // finish the frame so far, while this thread waits.
-    m_batcher.place(scene.world, m_viewport, m_hidden);
+    // finish the frame so far, while this thread waits. The parts drawn early read the world's sheet too, so a
+    // picture that first shows in this frame can still cost that wait, once.
+    const std::span<const Quad> world = std::span(scene.world).subspan(scene.drawnEarly);
+    m_batcher.place(world, m_viewport, m_hidden);
     m_batcher.place(scene.overlay, m_viewport, m_hidden, Batcher::Sheet::Overlay);
     if (!scene.light.isNull()) {
         if (!m_light || m_light->size() != scene.light.size())
@@ -62,15 +90,12 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix, std::span
         drawWorld(scene);
     }
     m_batcher.draw(scene.overlay, m_viewport, m_hidden, Batcher::Sheet::Overlay);
-
-    for (const GLuint index : {Programs::PositionAttribute, Programs::TexCoordAttribute, Programs::ColorAttribute})
-        m_gl.glDisableVertexAttribArray(index);
-    m_buffer.release();
+    end();
 }
 
 void MapRenderer::drawWorld(const Scene& scene)
 {
-    m_batcher.draw(scene.world, m_viewport, m_hidden);
+    m_batcher.draw(std::span(scene.world).subspan(scene.drawnEarly), m_viewport, m_hidden);
     if (scene.light.isNull())
         return;
     drawTexture(m_light->id(), nullptr, Blend::Multiply, scene.lightRect);

@@ -20,10 +20,16 @@ public:
     /// detour through a texture. `matrix` takes the scene's pixels to clip space. What lies wholly within `hidden`,
     /// in the scene's pixels, is left out: something opaque is drawn over it.
     void render(const Scene& scene, const QMatrix4x4& matrix, std::span<const QRect> hidden = {});
+    /// Draws a part of a scene's world before the rest of the scene is made, and sends it to be filled at once;
+    /// `render` then draws the world from where the parts end. Not for a scene with a map shader.
+    void renderPart(std::span<const Quad> ground, QRect viewport, float seconds, const QMatrix4x4& matrix,
+                    std::span<const QRect> hidden = {});
 
 private:
     enum class Blend { Replace, Over, Multiply };
 
+    void begin(QRect viewport, const QMatrix4x4& matrix, std::span<const QRect> hidden);
+    void end();
     void drawWorld(const Scene& scene);
     void drawShadedWorld(const Scene& scene);
     void writeSheet(Batcher::Sheet sheet, QPoint place, const QImage& image) override;
@@ -45,6 +51,8 @@ private:
     QRect m_viewport;
     std::span<const QRect> m_hidden;
     float m_seconds = 0;
+    /// Some of this frame is drawn already.
+    bool m_begun = false;
 };
 
 } // namespace velmo

@@ -4,6 +4,11 @@
 
 namespace velmo {
 
+float shaderSeconds(Millis now)
+{
+    return float((now % 1h).count()) / 1000;
+}
+
 void addFill(Quads& quads, QRect rect, QRgb color)
 {
     if (!rect.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "engine/core/scheduler.h"
 
+#include <span>
 #include <vector>
 
 namespace velmo {
@@ -26,6 +27,8 @@ using Quads = std::vector<Quad>;
 struct Scene {
     QRect viewport;
     Quads world;
+    /// How many of the world's first quads, the ground under everything, were drawn while the rest was made.
+    size_t drawnEarly = 0;
     /// A small image that is stretched over `lightRect` and multiplies the world; null in full light.
     QImage light;
     QRect lightRect;
@@ -39,6 +42,10 @@ struct Scene {
     /// or at once while something moves. `Millis::max()` for a still picture.
     Millis nextChange = Millis::max();
 };
+
+/// The clock that the shaders see, which starts again every hour: a float would grow too coarse for smooth motion in
+/// a long game.
+float shaderSeconds(Millis now);
 
 void addFill(Quads& quads, QRect rect, QRgb color);
 void addOutline(Quads& quads, QRect rect, int width, QRgb color);

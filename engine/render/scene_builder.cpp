@@ -38,9 +38,11 @@ public:
         addBackdrop();
         for (int z = m_floors.lowest; z >= m_floors.highest; --z)
             addFloor(z);
+        handOver();
         addLight();
         const Millis overlayChange = addOverlay(m_in, m_standing, m_floors, m_scene.overlay);
         m_scene.nextChange = std::min(m_painter.nextChange(), overlayChange);
+        dropOutOfView(m_scene.world, m_scene.drawnEarly);
         return std::move(m_scene);
     }
 
@@ -95,6 +97,22 @@ private:
         }
     }
 
+    /// Gives what the world has gained to be drawn at once.
+    void handOver()
+    {
+        if (!m_in.worldMade)
+            return;
+        dropOutOfView(m_scene.world, m_scene.drawnEarly);
+        m_in.worldMade(std::span(m_scene.world).subspan(m_scene.drawnEarly), m_view.viewport);
+        m_scene.drawnEarly = m_scene.world.size();
+    }
+
+    void dropOutOfView(Quads& quads, size_t from = 0) const
+    {
+        const auto outOfView = [this](const Quad& quad) { return !quad.rect.intersects(m_view.viewport); };
+        quads.erase(std::remove_if(quads.begin() + ptrdiff_t(from), quads.end(), outOfView), quads.end());
+    }
+
     static bool isOpaque(const Tile* tile) { return tile && tile->isOpaque(); }
     const ThingType& typeOf(const Item& item) const
     {
@@ -115,6 +133,8 @@ private:
             if (tiles[size_t(cell)] && !isCovered(cell, z))
                 addGround(*tiles[size_t(cell)]);
         }
+        if (z == m_floors.lowest)
+            handOver();
         const std::vector<Walker> walkers = walkersOn(z);
         auto walker = walkers.begin();
         for (int cell = 0; cell < cellCount(); ++cell) {
@@ -267,14 +287,11 @@ Scene buildScene(const SceneInput& input)
         return {};
     input.pictures.prepare(view.tileSize, view.pixelRatio);
     Scene scene = SceneBuilder(input).build();
-    const auto outOfView = [&](const Quad& quad) { return !quad.rect.intersects(view.viewport); };
-    std::erase_if(scene.world, outOfView);
     scene.viewport = view.viewport;
     scene.shader = input.shaders.find(input.options.shader);
     if (scene.shader && scene.shader->source.contains("u_time"))
         scene.nextChange = input.now;
-    // A float would grow too coarse for smooth motion in a long game.
-    scene.seconds = float((input.now % 1h).count()) / 1000;
+    scene.seconds = shaderSeconds(input.now);
     return scene;
 }
 

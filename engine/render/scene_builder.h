@@ -3,6 +3,8 @@
 #include "engine/render/map_geometry.h"
 #include "engine/render/scene.h"
 
+#include <functional>
+
 namespace velmo {
 
 class AttachedEffects;
@@ -21,6 +23,9 @@ struct MapOptions {
     QString shader;
 };
 
+/// Takes a part of a world as soon as it is made, with the viewport.
+using WorldMade = std::function<void(std::span<const Quad>, QRect)>;
+
 /// Everything that one frame is made from.
 struct SceneInput {
     const Map& map;
@@ -30,6 +35,9 @@ struct SceneInput {
     const MapOptions& options;
     Projection projection;
     Millis now;
+    /// Takes the world in parts, first the ground under everything and then the rest: a renderer that draws each
+    /// at once fills it while the next is still being made.
+    WorldMade worldMade = {};
 };
 
 /// The scene refers to the input's pictures and shaders: draw it before either changes.

@@ -42,10 +42,15 @@ public:
         QOpenGLContext::currentContext()->functions()->glViewport(0, 0, pixels.width(), pixels.height());
         QMatrix4x4 toClipSpace = *state->projectionMatrix() * placement;
         toClipSpace.scale(float(1 / window.devicePixelRatio()));
-        const Scene scene = view->scene();
+        // A map shader may read the pixels next to those it writes, and so sees under the windows too; and it
+        // draws the world into a texture of its own, after the whole scene is made.
+        const bool shaded = view->ui.graphics().shaders().find(view->options.shader) != nullptr;
+        const std::vector<QRect> hidden = shaded || !m_item ? std::vector<QRect>() : opaqueCover(*m_item);
+        const auto drawPart = [&](std::span<const Quad> part, QRect viewport) {
+            m_renderer->renderPart(part, viewport, shaderSeconds(view->frameTime), toClipSpace, hidden);
+        };
+        const Scene scene = shaded ? view->scene() : view->scene(drawPart);
         view->nextChange = scene.nextChange.count();
-        // A map shader may read the pixels next to those it writes, and so sees under the windows too.
-        const std::vector<QRect> hidden = scene.shader || !m_item ? std::vector<QRect>() : opaqueCover(*m_item);
         m_renderer->render(scene, toClipSpace, hidden);
         // Sent now, the map is filled while the window's panels are still being sent: a software rasteriser would
         // otherwise start on the whole frame only at the swap.
@@ -68,11 +73,11 @@ MapView::State::State(Ui& ui)
       pictures(ui.services().things, ui.services().resources)
 {}
 
-Scene MapView::State::scene()
+Scene MapView::State::scene(WorldMade worldMade)
 {
     Scene scene =
         buildScene({ui.services().game.map(), pictures, ui.graphics().shaders(), ui.graphics().attachedEffects(),
-                    options, geometry.at(frameTime).projection(), frameTime});
+                    options, geometry.at(frameTime).projection(), frameTime, std::move(worldMade)});
     Quads over;
     for (const auto& [layer, shown] : stickers) {
         for (const auto& [picture, rect] : shown)

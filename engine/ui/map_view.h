@@ -32,7 +32,8 @@ public:
         /// What the last scene drawn said of itself; written where it is drawn.
         std::atomic<Millis::rep> nextChange{Millis::max().count()};
 
-        Scene scene();
+        /// `worldMade` may draw the world in parts while the rest is made.
+        Scene scene(WorldMade worldMade = {});
     };
 
     explicit MapView(QQuickItem* parent = nullptr);

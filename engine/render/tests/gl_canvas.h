@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/map_renderer.h"
+#include "engine/render/scene_builder.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -22,12 +23,19 @@ public:
 
     QImage draw(const Scene& scene)
     {
-        const QRect area = scene.viewport;
+        return drawInParts(scene.viewport, [&](const auto&) { return scene; });
+    }
+
+    /// `make` builds a scene in `area`, and may hand its world over in parts, which are drawn as they come.
+    QImage drawInParts(QRect area, const std::function<Scene(const WorldMade&)>& make)
+    {
         QOpenGLFramebufferObject target(area.size());
         target.bind();
         m_context.functions()->glViewport(0, 0, area.width(), area.height());
         QMatrix4x4 matrix;
         matrix.ortho(area);
+        const Scene scene = make(
+            [&](std::span<const Quad> part, QRect viewport) { m_renderer->renderPart(part, viewport, 0, matrix); });
         m_renderer->render(scene, matrix);
         return target.toImage().convertToFormat(QImage::Format_RGB32);
     }

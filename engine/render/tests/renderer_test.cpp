@@ -57,6 +57,20 @@ TEST_F(RendererPixels, TheGoldNameShaderColoursTheOutline)
     EXPECT_GT(goldPixels("Text - Gold Outline"), 50);
 }
 
+TEST_F(RendererPixels, AWorldDrawnInPartsAsItIsMadeLooksTheSameAsOneDrawnWhole)
+{
+    lay(Home.translated(-4, -3), {Grass, Lamp});
+    lay(Home.translated(2, 1), {Grass, Box});
+    lay(Home.translated(4, 3, -1), {Roof});
+    spawn(2, Home.translated(-3, 2));
+    options.names = true;
+    map.setWorldLight({0});
+    options.minimumAmbientLight = 0.25;
+    const QImage whole = canvas.draw(scene());
+    const QImage inParts = canvas.drawInParts(whole.rect(), [this](const auto& worldMade) { return scene(worldMade); });
+    EXPECT_EQ(inParts, whole);
+}
+
 TEST_F(RendererPixels, AFrameWithMorePicturesThanTheAtlasHoldsIsStillWhole)
 {
     std::deque<Picture> sheets;

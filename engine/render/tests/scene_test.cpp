@@ -36,6 +36,31 @@ TEST_F(MapScene, ATileIsDrawnFromTheGroundUpAndAnUnknownItemStillShows)
     EXPECT_THAT(layersAt(Home), ElementsAre(GrassColor, BoxColor, UnknownColor, White, ArchColor, SparkColor));
 }
 
+TEST_F(MapScene, AWorldHandedOverInPartsIsTheGroundFirstAndThenTheRestInOrder)
+{
+    lay(Home.translated(2, 1), {Grass, Box});
+    lay(Home.translated(4, 3, -1), {Roof});
+    spawn(2, Home.translated(-3, 2));
+    const auto same = [](const Quad& a, const Quad& b) {
+        return a.picture == b.picture && a.rect == b.rect && a.color == b.color && a.opaque == b.opaque;
+    };
+    const Scene whole = scene();
+
+    std::vector<Quads> parts;
+    const Scene inParts = scene([&](std::span<const Quad> part, QRect viewport) {
+        EXPECT_EQ(viewport, whole.viewport);
+        parts.emplace_back(part.begin(), part.end());
+    });
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_TRUE(std::ranges::all_of(parts[0], &Quad::opaque));
+    EXPECT_EQ(inParts.drawnEarly, inParts.world.size());
+    Quads joined = parts[0];
+    joined.insert(joined.end(), parts[1].begin(), parts[1].end());
+    EXPECT_TRUE(std::ranges::equal(joined, whole.world, same));
+    EXPECT_TRUE(std::ranges::equal(inParts.world, whole.world, same));
+    EXPECT_EQ(whole.drawnEarly, 0);
+}
+
 TEST_F(MapScene, AWalkerStaysOverWhatLiesOnTheTileItLeaves)
 {
     const Position from = Home.translated(3, 0);

@@ -55,9 +55,10 @@ protected:
         return creature;
     }
 
-    Scene scene()
+    Scene scene(WorldMade worldMade = {})
     {
-        return buildScene({map, pictures, shaders, effects, options, geometry.projection(), scheduler.now()});
+        return buildScene(
+            {map, pictures, shaders, effects, options, geometry.projection(), scheduler.now(), std::move(worldMade)});
     }
     QPoint middleOf(Position position) const { return geometry.tileRect(position).center().toPoint(); }
 
