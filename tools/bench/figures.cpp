@@ -32,6 +32,11 @@ constexpr int ChatLines = 100;
 constexpr Millis WarmUp = 2s;
 constexpr Millis Sample = 3s;
 constexpr Millis CpuSample = 10s;
+/// The town's frames and the quad's are timed in turns.
+constexpr int FrameRounds = 6;
+constexpr Millis Settle = 300ms;
+constexpr Millis QuadSample = 500ms;
+constexpr Millis TownSample = 1s;
 constexpr int KeyTurns = 20;
 
 /// The real client with empty settings, started as `velmo` does it.
@@ -138,29 +143,49 @@ double longListTime(Ui& ui)
     return median(times);
 }
 
+/// A window-sized textured quad alone, drawn as fast as the window takes it.
 double quadFrameTime(RunningClient& running)
 {
     Ui& ui = running.client.ui();
     ui.root().hide();
-    const TexturedQuad quad(*ui.overlay().item());
-    const FrameMeter meter(running.window());
-    QObject::connect(&running.window(), &QQuickWindow::frameSwapped, &meter, [&] { running.window().update(); });
-    runFor(Sample);
+    double time = 0;
+    {
+        const TexturedQuad quad(*ui.overlay().item());
+        const QObject pace;
+        QObject::connect(&running.window(), &QQuickWindow::frameSwapped, &pace, [&] { running.window().update(); });
+        running.window().update();
+        runFor(Settle);
+        const FrameMeter meter(running.window());
+        runFor(QuadSample);
+        time = meter.frameTime();
+    }
     ui.root().show();
-    return meter.frameTime();
+    return time;
 }
 
 void measureFrames(RunningClient& running)
 {
-    const double quad = quadFrameTime(running);
     const Crowd crowd(running.client, 100);
     runFor(WarmUp);
-    const FrameMeter meter(running.window());
-    runFor(Sample);
-    print("quad_ms", quad);
-    print("frame_ms", meter.frameTime());
-    print("frame_ratio", meter.frameTime() / quad);
-    print("fps", meter.fps());
+    // A frame of the quad swings by a third from one second to the next, and the machine's pace drifts: the quad and
+    // the town take turns, and each turn's ratio compares frames of the same moment.
+    std::vector<double> quads;
+    std::vector<double> frames;
+    std::vector<double> ratios;
+    std::vector<double> rates;
+    for (int round = 0; round < FrameRounds; ++round) {
+        quads.push_back(quadFrameTime(running));
+        runFor(Settle);
+        const FrameMeter meter(running.window());
+        runFor(TownSample);
+        frames.push_back(meter.frameTime());
+        rates.push_back(meter.fps());
+        ratios.push_back(frames.back() / quads.back());
+    }
+    print("quad_ms", median(quads));
+    print("frame_ms", median(frames));
+    print("frame_ratio", median(ratios));
+    print("fps", median(rates));
 }
 
 double cpuSeconds(int who)
