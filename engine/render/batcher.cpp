@@ -44,14 +44,12 @@ void Batcher::place(std::span<const Quad> quads, QRect viewport, std::span<const
         bool full = false;
         for (const Quad& quad : quads) {
             const QImage& image = quad.picture->image;
-            if (quad.shader || !fitsSheet(image, size) || atlas.find(image) || isHidden(quad.rect, viewport, hidden))
+            if (quad.shader || !fitsSheet(image, size) || isHidden(quad.rect, viewport, hidden))
                 continue;
-            const std::optional<QRect> place = atlas.add(image);
-            if (!place) {
+            if (!placeOnSheet(image, sheet, Overflow::Report)) {
                 full = true;
                 break;
             }
-            m_target.writeSheet(sheet, place->topLeft(), image);
         }
         if (!full || retry)
             return;
@@ -66,7 +64,7 @@ void Batcher::draw(std::span<const Quad> quads, QRect viewport, std::span<const 
         if (!hidden.empty() && isHidden(quad.rect, viewport, hidden))
             continue;
         const QImage& image = quad.picture->image;
-        const std::optional<QRect> place = quad.shader ? std::nullopt : placeOnSheet(image, sheet);
+        const std::optional<QRect> place = quad.shader ? std::nullopt : placeOnSheet(image, sheet, Overflow::Clear);
         // A shader takes the tint as it is, so only a plain picture's tint chooses its program.
         const bool tinted = !quad.shader && quad.color != 0xffffffff;
         const Material material{place ? nullptr : &image, quad.shader, quad.opaque, tinted, sheet};
@@ -82,7 +80,7 @@ void Batcher::draw(std::span<const Quad> quads, QRect viewport, std::span<const 
     flush();
 }
 
-std::optional<QRect> Batcher::placeOnSheet(const QImage& image, Sheet sheet)
+std::optional<QRect> Batcher::placeOnSheet(const QImage& image, Sheet sheet, Overflow overflow)
 {
     Atlas& atlas = m_atlases[size_t(sheet)];
     if (const std::optional<QRect> known = atlas.find(image))
@@ -90,12 +88,14 @@ std::optional<QRect> Batcher::placeOnSheet(const QImage& image, Sheet sheet)
     if (!fitsSheet(image, SheetSizes[size_t(sheet)]))
         return std::nullopt;
     std::optional<QRect> place = atlas.add(image);
-    if (!place) {
+    if (!place && overflow == Overflow::Clear) {
+        // What is already in the run read the sheet as it was.
         flush();
         atlas.clear();
         place = atlas.add(image);
     }
-    m_target.writeSheet(sheet, place->topLeft(), image);
+    if (place)
+        m_target.writeSheet(sheet, place->topLeft(), image);
     return place;
 }
 

@@ -58,7 +58,12 @@ public:
               Sheet sheet = Sheet::World);
 
 private:
-    std::optional<QRect> placeOnSheet(const QImage& image, Sheet sheet);
+    /// What a full sheet does: it tells, or it starts again.
+    enum class Overflow { Report, Clear };
+
+    /// Where a picture lies on a sheet, written there first if it is new; none for one too large for the sheet, or
+    /// for a full sheet that only reports.
+    std::optional<QRect> placeOnSheet(const QImage& image, Sheet sheet, Overflow overflow);
     void flush();
 
     Target& m_target;
