@@ -53,8 +53,6 @@ void MapRenderer::renderPart(std::span<const Quad> part, QRect viewport, float s
 {
     if (viewport.isEmpty())
         return;
-    if (!std::exchange(m_begun, true) && m_ownTextures.size() > MaxOwnTextures)
-        m_ownTextures.clear();
     m_seconds = seconds;
     begin(viewport, matrix, hidden);
     m_batcher.place(part, m_viewport, m_hidden);
@@ -67,8 +65,6 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix, std::span
 {
     if (scene.viewport.isEmpty())
         return;
-    if (!std::exchange(m_begun, false) && m_ownTextures.size() > MaxOwnTextures)
-        m_ownTextures.clear();
     m_seconds = scene.seconds;
     begin(scene.viewport, matrix, hidden);
 
@@ -91,6 +87,9 @@ void MapRenderer::render(const Scene& scene, const QMatrix4x4& matrix, std::span
     }
     m_batcher.draw(scene.overlay, m_viewport, m_hidden, Batcher::Sheet::Overlay);
     end();
+    // Once the frame is drawn, so that none of its parts loses a texture between them.
+    if (m_ownTextures.size() > MaxOwnTextures)
+        m_ownTextures.clear();
 }
 
 void MapRenderer::drawWorld(const Scene& scene)

@@ -22,7 +22,7 @@ public:
     void render(const Scene& scene, const QMatrix4x4& matrix, std::span<const QRect> hidden = {});
     /// Draws a part of a scene's world before the rest of the scene is made, and sends it to be filled at once;
     /// `render` then draws the world from where the parts end. Not for a scene with a map shader.
-    void renderPart(std::span<const Quad> ground, QRect viewport, float seconds, const QMatrix4x4& matrix,
+    void renderPart(std::span<const Quad> part, QRect viewport, float seconds, const QMatrix4x4& matrix,
                     std::span<const QRect> hidden = {});
 
 private:
@@ -51,8 +51,6 @@ private:
     QRect m_viewport;
     std::span<const QRect> m_hidden;
     float m_seconds = 0;
-    /// Some of this frame is drawn already.
-    bool m_begun = false;
 };
 
 } // namespace velmo

@@ -4,7 +4,6 @@
 
 #include "engine/core/scheduler.h"
 
-#include <span>
 #include <vector>
 
 namespace velmo {
@@ -27,7 +26,7 @@ using Quads = std::vector<Quad>;
 struct Scene {
     QRect viewport;
     Quads world;
-    /// How many of the world's first quads, the ground under everything, were drawn while the rest was made.
+    /// How many of the world's first quads were drawn in parts while the scene was made.
     size_t drawnEarly = 0;
     /// A small image that is stretched over `lightRect` and multiplies the world; null in full light.
     QImage light;

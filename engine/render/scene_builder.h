@@ -4,6 +4,7 @@
 #include "engine/render/scene.h"
 
 #include <functional>
+#include <span>
 
 namespace velmo {
 
