@@ -40,6 +40,7 @@ Rectangle {
     color: Theme.glass
     border.color: Theme.line
     layer.enabled: cachePanels
+    layer.effect: PanelLayer {}
     Ui.solid: true
     Ui.content: body
 

@@ -41,6 +41,8 @@ Rectangle {
             radius: Theme.radius
             color: Theme.glass
             visible: column.height > 0 && root.color.a < 1
+            layer.enabled: cachePanels
+            layer.effect: PanelLayer {}
         }
 
         Column {
@@ -70,7 +72,7 @@ Rectangle {
         }
 
         Rectangle {
-            readonly property var windows: Array.from(column.children).filter(one => !(one instanceof ShaderEffectSource))
+            readonly property var windows: Array.from(column.children).filter(one => !(one instanceof ShaderEffectSource || one instanceof PanelLayer))
             readonly property Item next: windows[root.dropIndex] ?? null
 
             x: column.x

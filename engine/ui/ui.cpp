@@ -12,6 +12,7 @@
 #include "engine/ui/mini_window.h"
 #include "engine/ui/minimap_view.h"
 #include "engine/ui/mouse.h"
+#include "engine/ui/panel_layer.h"
 #include "engine/ui/thing_view.h"
 #include "engine/ui/virtual_list.h"
 #include "engine/ui/widget_state.h"
@@ -29,6 +30,7 @@ void registerTypes()
 {
     qmlRegisterUncreatableType<WidgetState>("Velmo", 1, 0, "Ui", "Ui is attached to items");
     qmlRegisterType<VirtualList>("Velmo", 1, 0, "VirtualList");
+    qmlRegisterType<PanelLayer>("Velmo", 1, 0, "PanelLayer");
     qmlRegisterType<MapView>("Velmo", 1, 0, "MapView");
     qmlRegisterType<MinimapView>("Velmo", 1, 0, "MinimapView");
     qmlRegisterType<ItemView>("Velmo", 1, 0, "ItemView");

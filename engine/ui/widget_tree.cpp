@@ -18,7 +18,9 @@ QQuickItem* contentOf(const Widget& widget)
 QList<QQuickItem*> ownChildren(const QQuickItem& holder)
 {
     QList<QQuickItem*> children = holder.childItems();
-    children.removeIf([](const QQuickItem* child) { return child->inherits("QQuickShaderEffectSource"); });
+    children.removeIf([](const QQuickItem* child) {
+        return child->inherits("QQuickShaderEffectSource") || child->inherits("velmo::PanelLayer");
+    });
     return children;
 }
 

@@ -25,6 +25,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
         layer.enabled: cachePanels
+        layer.effect: PanelLayer {}
     }
 
     Row {
@@ -47,6 +48,7 @@ Rectangle {
         spacing: 1
         visible: false
         layer.enabled: cachePanels
+        layer.effect: PanelLayer {}
         Component.onCompleted: Ui.shown = false
     }
 
@@ -57,6 +59,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
         layer.enabled: cachePanels
+        layer.effect: PanelLayer {}
     }
 
     Item {

@@ -17,6 +17,7 @@ Rectangle {
     color: Theme.alpha(Theme.window, 0.84)
     border.color: Theme.line
     layer.enabled: cachePanels
+    layer.effect: PanelLayer {}
     Ui.solid: true
     Ui.focusable: true
 

@@ -55,6 +55,8 @@ Item {
             height: cards.height
             radius: Theme.radius
             color: Theme.glass
+            layer.enabled: cachePanels
+            layer.effect: PanelLayer {}
         }
 
         Grid {

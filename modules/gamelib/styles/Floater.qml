@@ -13,5 +13,6 @@ Rectangle {
     border.color: Theme.line
     border.width: bare ? 0 : 1
     layer.enabled: cachePanels
+    layer.effect: PanelLayer {}
     Ui.solid: true
 }

@@ -1,0 +1,225 @@
+#include "engine/ui/panel_layer.h"
+
+#include "engine/render/batcher.h"
+#include "engine/render/programs.h"
+#include "engine/ui/graphics.h"
+
+#include <QOpenGLBuffer>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QQuickWindow>
+#include <QSGDynamicTexture>
+#include <QSGRenderNode>
+#include <QSGTextureProvider>
+
+namespace velmo {
+namespace {
+
+GLuint textureId(const QSGTexture& texture)
+{
+    const auto* native = texture.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
+    return native ? native->nativeTexture() : 0;
+}
+
+/// What a window's panel layers share: the programs, the vertices and the framebuffers that copy a layer. It lives
+/// with the window; its parts, with the window's context.
+class PanelLayers : public QObject {
+    Q_OBJECT
+
+public:
+    /// With the window's context current.
+    static PanelLayers& of(QQuickWindow& window, const Shaders& shaders)
+    {
+        auto* layers = window.findChild<PanelLayers*>({}, Qt::FindDirectChildrenOnly);
+        return layers ? *layers : *new PanelLayers(window, shaders);
+    }
+
+    /// Copies `layer` into `copy`, of its size.
+    void copy(const QSGTexture& layer, const Texture& copy)
+    {
+        GLuint* framebuffers = parts().framebuffers.data();
+        GLint target = 0;
+        m_gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        m_gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+        m_gl.glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureId(layer), 0);
+        m_gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+        m_gl.glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.id(), 0);
+        const QSize size = copy.size();
+        m_gl.glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
+                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    }
+
+    /// Draws `texture` over `size` from the origin, which `matrix` takes to clip space.
+    void draw(const Texture& texture, QSizeF size, const QMatrix4x4& matrix, float opacity)
+    {
+        Parts& parts = this->parts();
+        const auto alpha = quint8(std::lround(std::clamp(opacity, 0.0F, 1.0F) * 255));
+        QOpenGLShaderProgram* program = parts.programs.bind(nullptr, alpha < 255);
+        if (!program)
+            return;
+        program->setUniformValue("u_matrix", matrix);
+        const auto [right, bottom] = std::pair(float(size.width()), float(size.height()));
+        const std::array<quint8, 4> color{alpha, alpha, alpha, alpha};
+        const std::array<Vertex, 6> vertices{
+            Vertex{0, 0, 0, 0, color},          Vertex{right, 0, 1, 0, color}, Vertex{0, bottom, 0, 1, color},
+            Vertex{right, 0, 1, 0, color},      Vertex{right, bottom, 1, 1, color},
+            Vertex{0, bottom, 0, 1, color}};
+        parts.buffer.bind();
+        parts.buffer.allocate(vertices.data(), int(sizeof(vertices)));
+        const auto attribute = [this](GLuint index, GLint count, GLenum type, size_t offset) {
+            m_gl.glEnableVertexAttribArray(index);
+            m_gl.glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                                       reinterpret_cast<void*>(offset));
+        };
+        attribute(Programs::PositionAttribute, 2, GL_FLOAT, offsetof(Vertex, x));
+        attribute(Programs::TexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
+        attribute(Programs::ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        m_gl.glActiveTexture(GL_TEXTURE0);
+        m_gl.glBindTexture(GL_TEXTURE_2D, texture.id());
+        m_gl.glEnable(GL_BLEND);
+        m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_gl.glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+        for (const GLuint index : {Programs::PositionAttribute, Programs::TexCoordAttribute, Programs::ColorAttribute})
+            m_gl.glDisableVertexAttribArray(index);
+        parts.buffer.release();
+    }
+
+private:
+    struct Parts {
+        explicit Parts(const Shaders& shaders, QOpenGLExtraFunctions& gl) : programs(shaders), gl(gl)
+        {
+            buffer.create();
+            buffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
+            gl.glGenFramebuffers(GLsizei(framebuffers.size()), framebuffers.data());
+        }
+        Parts(const Parts&) = delete;
+        Parts& operator=(const Parts&) = delete;
+        ~Parts() { gl.glDeleteFramebuffers(GLsizei(framebuffers.size()), framebuffers.data()); }
+
+        Programs programs;
+        QOpenGLExtraFunctions& gl;
+        QOpenGLBuffer buffer{QOpenGLBuffer::VertexBuffer};
+        /// To read a layer from, and to write its copy to.
+        std::array<GLuint, 2> framebuffers{};
+    };
+
+    PanelLayers(QQuickWindow& window, const Shaders& shaders)
+        : QObject(&window), m_shaders(shaders), m_gl(*QOpenGLContext::currentContext()->extraFunctions())
+    {
+        connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { m_parts.reset(); },
+                Qt::DirectConnection);
+    }
+
+    Parts& parts()
+    {
+        if (!m_parts)
+            m_parts.emplace(m_shaders, m_gl);
+        return *m_parts;
+    }
+
+    const Shaders& m_shaders;
+    QOpenGLExtraFunctions& m_gl;
+    std::optional<Parts> m_parts;
+};
+
+class LayerNode final : public QSGRenderNode {
+public:
+    LayerNode(QQuickWindow& window, const Shaders& shaders) : m_window(&window), m_shaders(shaders)
+    {
+        setFlag(UsePreprocess);
+    }
+
+    void setProvider(QSGTextureProvider* provider) { m_provider = provider; }
+    void setSize(QSizeF size) { m_size = size; }
+
+    /// Qt draws a layer when the first node that shows it asks, before the frame's pass begins.
+    void preprocess() override
+    {
+        if (auto* layer = qobject_cast<QSGDynamicTexture*>(m_provider ? m_provider->texture() : nullptr))
+            m_stale |= layer->updateTexture();
+    }
+    StateFlags changedStates() const override { return BlendState | ScissorState | ViewportState; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return {QPointF(), m_size}; }
+    void releaseResources() override { m_copy.reset(); }
+
+    void render(const RenderState* state) override
+    {
+        const QSGTexture* layer = m_provider ? m_provider->texture() : nullptr;
+        if (!layer || layer->textureSize().isEmpty() || !m_window)
+            return;
+        PanelLayers& layers = PanelLayers::of(*m_window, m_shaders);
+        QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
+        gl.glDisable(GL_SCISSOR_TEST);
+        if (!m_copy || m_copy->size() != layer->textureSize()) {
+            m_copy.emplace(layer->textureSize(), GL_NEAREST);
+            m_stale = true;
+        }
+        if (std::exchange(m_stale, false))
+            layers.copy(*layer, *m_copy);
+
+        const QSize pixels = m_window->size() * m_window->devicePixelRatio();
+        gl.glViewport(0, 0, pixels.width(), pixels.height());
+        if (state->scissorEnabled()) {
+            const QRect clip = state->scissorRect();
+            gl.glEnable(GL_SCISSOR_TEST);
+            gl.glScissor(clip.x(), clip.y(), clip.width(), clip.height());
+        }
+        layers.draw(*m_copy, m_size, *state->projectionMatrix() * placement(), float(inheritedOpacity()));
+    }
+
+private:
+    /// The node's own matrix is not kept up to date for nodes like this one; the transform above it is.
+    QMatrix4x4 placement() const
+    {
+        for (const QSGNode* node = parent(); node; node = node->parent()) {
+            if (node->type() == QSGNode::TransformNodeType)
+                return static_cast<const QSGTransformNode*>(node)->combinedMatrix();
+        }
+        return {};
+    }
+
+    QPointer<QQuickWindow> m_window;
+    const Shaders& m_shaders;
+    QPointer<QSGTextureProvider> m_provider;
+    QSizeF m_size;
+    bool m_stale = true;
+    std::optional<Texture> m_copy;
+};
+
+} // namespace
+
+PanelLayer::PanelLayer(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void PanelLayer::setSource(QQuickItem* source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    Q_EMIT sourceChanged();
+    update();
+}
+
+QSGNode* PanelLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    Ui* ui = Ui::of(this);
+    if (!ui || !m_source || !m_source->isTextureProvider() || !window()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<LayerNode*>(old);
+    if (!node)
+        node = new LayerNode(*window(), ui->graphics().shaders());
+    node->setProvider(m_source->textureProvider());
+    node->setSize(size());
+    node->markDirty(QSGNode::DirtyMaterial);
+    return node;
+}
+
+} // namespace velmo
+
+#include "panel_layer.moc"
