@@ -61,10 +61,9 @@ public:
         program->setUniformValue("u_matrix", matrix);
         const auto [right, bottom] = std::pair(float(size.width()), float(size.height()));
         const std::array<quint8, 4> color{alpha, alpha, alpha, alpha};
-        const std::array<Vertex, 6> vertices{
-            Vertex{0, 0, 0, 0, color},          Vertex{right, 0, 1, 0, color}, Vertex{0, bottom, 0, 1, color},
-            Vertex{right, 0, 1, 0, color},      Vertex{right, bottom, 1, 1, color},
-            Vertex{0, bottom, 0, 1, color}};
+        const std::array<Vertex, 6> vertices{Vertex{0, 0, 0, 0, color},          Vertex{right, 0, 1, 0, color},
+                                             Vertex{0, bottom, 0, 1, color},     Vertex{right, 0, 1, 0, color},
+                                             Vertex{right, bottom, 1, 1, color}, Vertex{0, bottom, 0, 1, color}};
         parts.buffer.bind();
         parts.buffer.allocate(vertices.data(), int(sizeof(vertices)));
         const auto attribute = [this](GLuint index, GLint count, GLenum type, size_t offset) {
@@ -107,8 +106,8 @@ private:
     PanelLayers(QQuickWindow& window, const Shaders& shaders)
         : QObject(&window), m_shaders(shaders), m_gl(*QOpenGLContext::currentContext()->extraFunctions())
     {
-        connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { m_parts.reset(); },
-                Qt::DirectConnection);
+        connect(
+            &window, &QQuickWindow::sceneGraphInvalidated, this, [this] { m_parts.reset(); }, Qt::DirectConnection);
     }
 
     Parts& parts()
@@ -129,8 +128,20 @@ public:
     {
         setFlag(UsePreprocess);
     }
+    LayerNode(const LayerNode&) = delete;
+    LayerNode& operator=(const LayerNode&) = delete;
+    ~LayerNode() override { QObject::disconnect(m_changed); }
 
-    void setProvider(QSGTextureProvider* provider) { m_provider = provider; }
+    void setProvider(QSGTextureProvider* provider)
+    {
+        if (provider == m_provider)
+            return;
+        QObject::disconnect(m_changed);
+        m_provider = provider;
+        m_stale = true;
+        if (provider)
+            m_changed = QObject::connect(provider, &QSGTextureProvider::textureChanged, [this] { m_stale = true; });
+    }
     void setSize(QSizeF size) { m_size = size; }
 
     /// Qt draws a layer when the first node that shows it asks, before the frame's pass begins.
@@ -183,6 +194,7 @@ private:
     QPointer<QQuickWindow> m_window;
     const Shaders& m_shaders;
     QPointer<QSGTextureProvider> m_provider;
+    QMetaObject::Connection m_changed;
     QSizeF m_size;
     bool m_stale = true;
     std::optional<Texture> m_copy;
