@@ -150,6 +150,12 @@ public:
         if (auto* layer = qobject_cast<QSGDynamicTexture*>(m_provider ? m_provider->texture() : nullptr))
             m_stale |= layer->updateTexture();
     }
+    /// The node's matrix and opacity are only kept up to date here, not while it renders.
+    void prepare() override
+    {
+        m_matrix = *matrix();
+        m_opacity = float(inheritedOpacity());
+    }
     StateFlags changedStates() const override { return BlendState | ScissorState | ViewportState; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
     QRectF rect() const override { return {QPointF(), m_size}; }
@@ -177,25 +183,17 @@ public:
             gl.glEnable(GL_SCISSOR_TEST);
             gl.glScissor(clip.x(), clip.y(), clip.width(), clip.height());
         }
-        layers.draw(*m_copy, m_size, *state->projectionMatrix() * placement(), float(inheritedOpacity()));
+        layers.draw(*m_copy, m_size, *state->projectionMatrix() * m_matrix, m_opacity);
     }
 
 private:
-    /// The node's own matrix is not kept up to date for nodes like this one; the transform above it is.
-    QMatrix4x4 placement() const
-    {
-        for (const QSGNode* node = parent(); node; node = node->parent()) {
-            if (node->type() == QSGNode::TransformNodeType)
-                return static_cast<const QSGTransformNode*>(node)->combinedMatrix();
-        }
-        return {};
-    }
-
     QPointer<QQuickWindow> m_window;
     const Shaders& m_shaders;
     QPointer<QSGTextureProvider> m_provider;
     QMetaObject::Connection m_changed;
     QSizeF m_size;
+    QMatrix4x4 m_matrix;
+    float m_opacity = 1;
     bool m_stale = true;
     std::optional<Texture> m_copy;
 };
