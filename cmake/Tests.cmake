@@ -20,7 +20,7 @@ include(GoogleTest)
 gtest_discover_tests(velmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-*Pixels.*"
                      PROPERTIES ENVIRONMENT "${test_environment}")
 # These draw with real OpenGL, which needs a display.
-add_dependencies(velmo-tests velmo)
+add_dependencies(velmo-tests velmo velmo-scenario)
 add_test(NAME Pixels COMMAND xvfb-run -a "$<TARGET_FILE:velmo-tests>" "--gtest_filter=*Pixels.*")
 # One of them runs the real program in real time.
 set_tests_properties(Pixels PROPERTIES RUN_SERIAL ON ENVIRONMENT "${test_environment}")

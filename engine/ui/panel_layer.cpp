@@ -21,7 +21,16 @@ GLuint textureId(const QSGTexture& texture)
     return native ? native->nativeTexture() : 0;
 }
 
-/// What a window's panel layers share: the programs, the vertices and the framebuffers that copy a layer. It lives
+/// GL_BGRA, which desktop GL always takes.
+constexpr GLenum ScreenOrder = 0x80E1;
+
+/// GLES would need an extension for each step, and is not what a software rasteriser offers.
+bool reorders()
+{
+    return !QOpenGLContext::currentContext()->isOpenGLES();
+}
+
+/// What a window's panel layers share: the program, the vertices and a framebuffer to read a layer through. It lives
 /// with the window; its parts, with the window's context.
 class PanelLayers : public QObject {
     Q_OBJECT
@@ -34,24 +43,34 @@ public:
         return layers ? *layers : *new PanelLayers(window, shaders);
     }
 
-    /// Copies `layer` into `copy`, of its size.
-    void copy(const QSGTexture& layer, const Texture& copy)
+    /// Stores the texture `layer`, of `size`, again in the screen's byte order, with what it holds. Qt draws the
+    /// layer into the same texture from then on.
+    void reorder(GLuint layer, QSize size)
     {
-        GLuint* framebuffers = parts().framebuffers.data();
+        Parts& parts = this->parts();
         GLint target = 0;
         m_gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-        m_gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
-        m_gl.glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureId(layer), 0);
-        m_gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-        m_gl.glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.id(), 0);
-        const QSize size = copy.size();
-        m_gl.glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(),
-                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, parts.framebuffer);
+        m_gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer, 0);
+        m_pixels.resize(size_t(size.width()) * size_t(size.height()) * 4);
+        m_gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        m_gl.glReadPixels(0, 0, size.width(), size.height(), ScreenOrder, GL_UNSIGNED_BYTE, m_pixels.data());
+        m_gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
         m_gl.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+        m_gl.glBindTexture(GL_TEXTURE_2D, layer);
+        m_gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        m_gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, ScreenOrder, GL_UNSIGNED_BYTE,
+                          m_pixels.data());
+        // Qt only sets a texture's filters when it draws the texture itself, which it no longer does.
+        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        m_pixels = {};
     }
 
     /// Draws `texture` over `size` from the origin, which `matrix` takes to clip space.
-    void draw(const Texture& texture, QSizeF size, const QMatrix4x4& matrix, float opacity)
+    void draw(GLuint texture, QSizeF size, const QMatrix4x4& matrix, float opacity)
     {
         Parts& parts = this->parts();
         const auto alpha = quint8(std::lround(std::clamp(opacity, 0.0F, 1.0F) * 255));
@@ -75,7 +94,7 @@ public:
         attribute(Programs::TexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
         attribute(Programs::ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
         m_gl.glActiveTexture(GL_TEXTURE0);
-        m_gl.glBindTexture(GL_TEXTURE_2D, texture.id());
+        m_gl.glBindTexture(GL_TEXTURE_2D, texture);
         m_gl.glEnable(GL_BLEND);
         m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         m_gl.glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
@@ -90,17 +109,16 @@ private:
         {
             buffer.create();
             buffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
-            gl.glGenFramebuffers(GLsizei(framebuffers.size()), framebuffers.data());
+            gl.glGenFramebuffers(1, &framebuffer);
         }
         Parts(const Parts&) = delete;
         Parts& operator=(const Parts&) = delete;
-        ~Parts() { gl.glDeleteFramebuffers(GLsizei(framebuffers.size()), framebuffers.data()); }
+        ~Parts() { gl.glDeleteFramebuffers(1, &framebuffer); }
 
         Programs programs;
         QOpenGLExtraFunctions& gl;
         QOpenGLBuffer buffer{QOpenGLBuffer::VertexBuffer};
-        /// To read a layer from, and to write its copy to.
-        std::array<GLuint, 2> framebuffers{};
+        GLuint framebuffer = 0;
     };
 
     PanelLayers(QQuickWindow& window, const Shaders& shaders)
@@ -120,6 +138,7 @@ private:
     const Shaders& m_shaders;
     QOpenGLExtraFunctions& m_gl;
     std::optional<Parts> m_parts;
+    std::vector<uchar> m_pixels;
 };
 
 class LayerNode final : public QSGRenderNode {
@@ -128,27 +147,15 @@ public:
     {
         setFlag(UsePreprocess);
     }
-    LayerNode(const LayerNode&) = delete;
-    LayerNode& operator=(const LayerNode&) = delete;
-    ~LayerNode() override { QObject::disconnect(m_changed); }
 
-    void setProvider(QSGTextureProvider* provider)
-    {
-        if (provider == m_provider)
-            return;
-        QObject::disconnect(m_changed);
-        m_provider = provider;
-        m_stale = true;
-        if (provider)
-            m_changed = QObject::connect(provider, &QSGTextureProvider::textureChanged, [this] { m_stale = true; });
-    }
+    void setProvider(QSGTextureProvider* provider) { m_provider = provider; }
     void setSize(QSizeF size) { m_size = size; }
 
     /// Qt draws a layer when the first node that shows it asks, before the frame's pass begins.
     void preprocess() override
     {
         if (auto* layer = qobject_cast<QSGDynamicTexture*>(m_provider ? m_provider->texture() : nullptr))
-            m_stale |= layer->updateTexture();
+            layer->updateTexture();
     }
     /// The node's matrix and opacity are only kept up to date here, not while it renders.
     void prepare() override
@@ -159,23 +166,22 @@ public:
     StateFlags changedStates() const override { return BlendState | ScissorState | ViewportState; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
     QRectF rect() const override { return {QPointF(), m_size}; }
-    void releaseResources() override { m_copy.reset(); }
 
     void render(const RenderState* state) override
     {
         const QSGTexture* layer = m_provider ? m_provider->texture() : nullptr;
-        if (!layer || layer->textureSize().isEmpty() || !m_window)
+        const GLuint id = layer ? textureId(*layer) : 0;
+        if (!id || layer->textureSize().isEmpty() || !m_window)
             return;
         PanelLayers& layers = PanelLayers::of(*m_window, m_shaders);
         QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
         gl.glDisable(GL_SCISSOR_TEST);
-        if (!m_copy || m_copy->size() != layer->textureSize()) {
-            m_copy.emplace(layer->textureSize(), GL_NEAREST);
-            m_stale = true;
+        // Qt makes a new texture when the layer's size changes, and has drawn into it by now.
+        const std::pair reordered(id, layer->textureSize());
+        if (reordered != m_reordered && reorders()) {
+            layers.reorder(id, layer->textureSize());
+            m_reordered = reordered;
         }
-        if (std::exchange(m_stale, false))
-            layers.copy(*layer, *m_copy);
-
         const QSize pixels = m_window->size() * m_window->devicePixelRatio();
         gl.glViewport(0, 0, pixels.width(), pixels.height());
         if (state->scissorEnabled()) {
@@ -183,19 +189,18 @@ public:
             gl.glEnable(GL_SCISSOR_TEST);
             gl.glScissor(clip.x(), clip.y(), clip.width(), clip.height());
         }
-        layers.draw(*m_copy, m_size, *state->projectionMatrix() * m_matrix, m_opacity);
+        layers.draw(id, m_size, *state->projectionMatrix() * m_matrix, m_opacity);
     }
 
 private:
     QPointer<QQuickWindow> m_window;
     const Shaders& m_shaders;
     QPointer<QSGTextureProvider> m_provider;
-    QMetaObject::Connection m_changed;
     QSizeF m_size;
     QMatrix4x4 m_matrix;
     float m_opacity = 1;
-    bool m_stale = true;
-    std::optional<Texture> m_copy;
+    /// The layer's texture as it was last stored in the screen's order.
+    std::pair<GLuint, QSize> m_reordered;
 };
 
 } // namespace

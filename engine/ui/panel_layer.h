@@ -7,8 +7,8 @@ namespace velmo {
 
 /// Shows the layer of the item whose effect it is: `layer.effect: PanelLayer {}`. Without a GPU, Qt's own way of
 /// showing a layer is among the slowest things a frame draws: its texture is in another byte order than the screen,
-/// and its rectangle is sent in a form the rasteriser does not recognise as one. Each time the layer is drawn anew,
-/// this copies it into a texture in the screen's order, and draws that as two triangles.
+/// and its rectangle is sent in a form the rasteriser does not recognise as one. This stores each new texture of the
+/// layer again in the screen's order, once, with what it holds, and draws it as two triangles.
 class PanelLayer : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* source READ source WRITE setSource NOTIFY sourceChanged)
