@@ -61,12 +61,17 @@ public:
         m_gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         m_gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, ScreenOrder, GL_UNSIGNED_BYTE,
                           m_pixels.data());
-        // Qt only sets a texture's filters when it draws the texture itself, which it no longer does.
+        m_pixels = {};
+    }
+
+    /// Qt only sets a texture's filters when it draws the texture itself, which it no longer does.
+    void makeReady(GLuint layer)
+    {
+        m_gl.glBindTexture(GL_TEXTURE_2D, layer);
         m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        m_pixels = {};
     }
 
     /// Draws `texture` over `size` from the origin, which `matrix` takes to clip space.
@@ -148,7 +153,12 @@ public:
         setFlag(UsePreprocess);
     }
 
-    void setProvider(QSGTextureProvider* provider) { m_provider = provider; }
+    void setProvider(QSGTextureProvider* provider)
+    {
+        if (provider != m_provider)
+            m_ready = {};
+        m_provider = provider;
+    }
     void setSize(QSizeF size) { m_size = size; }
 
     /// Qt draws a layer when the first node that shows it asks, before the frame's pass begins.
@@ -177,10 +187,12 @@ public:
         QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
         gl.glDisable(GL_SCISSOR_TEST);
         // Qt makes a new texture when the layer's size changes, and has drawn into it by now.
-        const std::pair reordered(id, layer->textureSize());
-        if (reordered != m_reordered && reorders()) {
-            layers.reorder(id, layer->textureSize());
-            m_reordered = reordered;
+        const std::pair texture(id, layer->textureSize());
+        if (texture != m_ready) {
+            if (reorders())
+                layers.reorder(id, layer->textureSize());
+            layers.makeReady(id);
+            m_ready = texture;
         }
         const QSize pixels = m_window->size() * m_window->devicePixelRatio();
         gl.glViewport(0, 0, pixels.width(), pixels.height());
@@ -199,8 +211,8 @@ private:
     QSizeF m_size;
     QMatrix4x4 m_matrix;
     float m_opacity = 1;
-    /// The layer's texture as it was last stored in the screen's order.
-    std::pair<GLuint, QSize> m_reordered;
+    /// The layer's texture as it was last made ready.
+    std::pair<GLuint, QSize> m_ready;
 };
 
 } // namespace
