@@ -1,5 +1,6 @@
 #include "engine/render/picture.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace velmo {
@@ -49,6 +50,13 @@ QImage transparentImage(QSize size)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+QImage readPng(const QString& file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace velmo

@@ -23,5 +23,8 @@ struct Picture {
 };
 
 QImage transparentImage(QSize size);
+/// A PNG file, or a null image. Unlike `QImage(file)`, it leaves the image plugins unloaded: Qt loads them all to ask
+/// whether any reads a format that it reads itself.
+QImage readPng(const QString& file);
 
 } // namespace velmo

@@ -124,7 +124,7 @@ Picture Pictures::fitted(const Picture& sprite) const
 QImage Pictures::load(const QString& path) const
 {
     const QString file = m_resources.resolvePicture(path);
-    return file.isEmpty() ? QImage() : QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return file.isEmpty() ? QImage() : readPng(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 const Picture& Pictures::frame(const ThingType& type, Frame frame)

@@ -1,6 +1,7 @@
 #include "engine/render/programs.h"
 
 #include "engine/core/log.h"
+#include "engine/render/picture.h"
 #include "engine/render/shaders.h"
 
 #include <QOpenGLContext>
@@ -49,7 +50,7 @@ void Programs::compile(Program& target, const Shader& shader) const
     program.setUniformValue("u_texture1", 1);
     program.setUniformValue("u_texture2", 2);
     for (const QString& file : shader.textures)
-        target.textures.emplace_back(QImage(file), GL_LINEAR, GL_REPEAT);
+        target.textures.emplace_back(readPng(file), GL_LINEAR, GL_REPEAT);
 }
 
 } // namespace velmo

@@ -1,6 +1,7 @@
 #include "engine/ui/cursors.h"
 
 #include "engine/core/resources.h"
+#include "engine/render/picture.h"
 
 #include <QPixmap>
 #include <QWindow>
@@ -12,8 +13,8 @@ void Cursors::load(const Resources& resources, const QString& path)
     const QJsonObject cursors = resources.readJson(path + ".json").value_or(QJsonObject());
     for (auto entry = cursors.begin(); entry != cursors.end(); ++entry) {
         const QJsonValue cursor = entry.value();
-        const QPixmap picture(
-            resources.resolvePicture(picturePath(path.section(u'/', 0, -2), cursor["image"].toString())));
+        const QPixmap picture = QPixmap::fromImage(
+            readPng(resources.resolvePicture(picturePath(path.section(u'/', 0, -2), cursor["image"].toString()))));
         if (!picture.isNull())
             m_known[entry.key()] = QCursor(picture, cursor["hotSpot"][0].toInt(), cursor["hotSpot"][1].toInt());
     }

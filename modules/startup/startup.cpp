@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/resources.h"
 #include "engine/net/credential_cipher.h"
+#include "engine/render/picture.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -59,8 +60,7 @@ void Startup::restoreWindow()
             window.setWindowStates(Qt::WindowMaximized);
     }
     window.setTitle(Application::name);
-    // Given the file's name, QIcon would load every image plugin to find its format.
-    window.setIcon(QPixmap::fromImage(QImage(resources().resolvePicture("/images/clienticon"), "png")));
+    window.setIcon(QPixmap::fromImage(readPng(resources().resolvePicture("/images/clienticon"))));
 
     // A window manager resizes first and reports the maximised state after, so the size is read a moment later.
     const Action track = scope().coalesce([this] { trackGeometry(); }, 200ms);
