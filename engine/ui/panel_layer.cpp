@@ -173,7 +173,8 @@ public:
         m_matrix = *matrix();
         m_opacity = float(inheritedOpacity());
     }
-    StateFlags changedStates() const override { return BlendState | ScissorState | ViewportState; }
+    /// Qt has set the viewport to the target it draws into: the window, or the layer of an item around this one.
+    StateFlags changedStates() const override { return BlendState | ScissorState; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
     QRectF rect() const override { return {QPointF(), m_size}; }
 
@@ -194,8 +195,6 @@ public:
             layers.makeReady(id);
             m_ready = texture;
         }
-        const QSize pixels = m_window->size() * m_window->devicePixelRatio();
-        gl.glViewport(0, 0, pixels.width(), pixels.height());
         if (state->scissorEnabled()) {
             const QRect clip = state->scissorRect();
             gl.glEnable(GL_SCISSOR_TEST);
