@@ -43,6 +43,33 @@ public:
         return layers ? *layers : *new PanelLayers(window, shaders);
     }
 
+    /// Makes a new texture of a layer ready to be drawn, as soon as Qt has drawn into it and before the window's own
+    /// pass draws anything: reading the texture back waits for all that is drawn before, the map above all. Until
+    /// then `ready` stays false.
+    std::shared_ptr<bool> schedule(GLuint layer, QSize size)
+    {
+        auto ready = std::make_shared<bool>(false);
+        m_pending.push_back({layer, size, ready});
+        return ready;
+    }
+
+    /// Qt only sets a texture's filters when it draws the texture itself, which it no longer does.
+    void makeReady(GLuint layer)
+    {
+        m_gl.glBindTexture(GL_TEXTURE_2D, layer);
+        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+private:
+    struct Pending {
+        GLuint layer;
+        QSize size;
+        std::weak_ptr<bool> ready;
+    };
+
     /// Stores the texture `layer`, of `size`, again in the screen's byte order, with what it holds. Qt draws the
     /// layer into the same texture from then on.
     void reorder(GLuint layer, QSize size)
@@ -64,16 +91,23 @@ public:
         m_pixels = {};
     }
 
-    /// Qt only sets a texture's filters when it draws the texture itself, which it no longer does.
-    void makeReady(GLuint layer)
+    void makePendingReady(QQuickWindow& window)
     {
-        m_gl.glBindTexture(GL_TEXTURE_2D, layer);
-        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (m_pending.empty())
+            return;
+        window.beginExternalCommands();
+        for (const Pending& pending : std::exchange(m_pending, {})) {
+            if (const std::shared_ptr<bool> ready = pending.ready.lock()) {
+                if (reorders())
+                    reorder(pending.layer, pending.size);
+                makeReady(pending.layer);
+                *ready = true;
+            }
+        }
+        window.endExternalCommands();
     }
 
+public:
     /// Draws `texture` over `size` from the origin, which `matrix` takes to clip space.
     void draw(GLuint texture, QSizeF size, const QMatrix4x4& matrix, float opacity)
     {
@@ -130,7 +164,15 @@ private:
         : QObject(&window), m_shaders(shaders), m_gl(*QOpenGLContext::currentContext()->extraFunctions())
     {
         connect(
-            &window, &QQuickWindow::sceneGraphInvalidated, this, [this] { m_parts.reset(); }, Qt::DirectConnection);
+            &window, &QQuickWindow::sceneGraphInvalidated, this,
+            [this] {
+                m_parts.reset();
+                m_pending.clear();
+            },
+            Qt::DirectConnection);
+        connect(
+            &window, &QQuickWindow::beforeRenderPassRecording, this, [this, &window] { makePendingReady(window); },
+            Qt::DirectConnection);
     }
 
     Parts& parts()
@@ -144,6 +186,7 @@ private:
     QOpenGLExtraFunctions& m_gl;
     std::optional<Parts> m_parts;
     std::vector<uchar> m_pixels;
+    std::vector<Pending> m_pending;
 };
 
 class LayerNode final : public QSGRenderNode {
@@ -156,7 +199,7 @@ public:
     void setProvider(QSGTextureProvider* provider)
     {
         if (provider != m_provider)
-            m_ready = {};
+            m_texture = {};
         m_provider = provider;
     }
     void setSize(QSizeF size) { m_size = size; }
@@ -164,8 +207,16 @@ public:
     /// Qt draws a layer when the first node that shows it asks, before the frame's pass begins.
     void preprocess() override
     {
-        if (auto* layer = qobject_cast<QSGDynamicTexture*>(m_provider ? m_provider->texture() : nullptr))
-            layer->updateTexture();
+        auto* layer = qobject_cast<QSGDynamicTexture*>(m_provider ? m_provider->texture() : nullptr);
+        if (!layer || !m_window)
+            return;
+        layer->updateTexture();
+        // Qt makes a new texture when the layer's size changes.
+        const std::pair texture(textureId(*layer), layer->textureSize());
+        if (texture != m_texture && texture.first && !texture.second.isEmpty()) {
+            m_texture = texture;
+            m_ready = PanelLayers::of(*m_window, m_shaders).schedule(texture.first, texture.second);
+        }
     }
     /// The node's matrix and opacity are only kept up to date here, not while it renders.
     void prepare() override
@@ -187,14 +238,9 @@ public:
         PanelLayers& layers = PanelLayers::of(*m_window, m_shaders);
         QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
         gl.glDisable(GL_SCISSOR_TEST);
-        // Qt makes a new texture when the layer's size changes, and has drawn into it by now.
-        const std::pair texture(id, layer->textureSize());
-        if (texture != m_ready) {
-            if (reorders())
-                layers.reorder(id, layer->textureSize());
+        // Drawn in Qt's byte order, should the window's pass have begun without the signal.
+        if (!m_ready || !*m_ready)
             layers.makeReady(id);
-            m_ready = texture;
-        }
         if (state->scissorEnabled()) {
             const QRect clip = state->scissorRect();
             gl.glEnable(GL_SCISSOR_TEST);
@@ -210,8 +256,9 @@ private:
     QSizeF m_size;
     QMatrix4x4 m_matrix;
     float m_opacity = 1;
-    /// The layer's texture as it was last made ready.
-    std::pair<GLuint, QSize> m_ready;
+    /// The layer's texture, and whether it is ready to be drawn.
+    std::pair<GLuint, QSize> m_texture;
+    std::shared_ptr<bool> m_ready;
 };
 
 } // namespace

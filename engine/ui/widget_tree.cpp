@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/focus.h"
+#include "engine/ui/panel_layer.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/virtual_list.h"
 #include "engine/ui/widget_state.h"
@@ -19,7 +20,7 @@ QList<QQuickItem*> ownChildren(const QQuickItem& holder)
 {
     QList<QQuickItem*> children = holder.childItems();
     children.removeIf([](const QQuickItem* child) {
-        return child->inherits("QQuickShaderEffectSource") || child->inherits("velmo::PanelLayer");
+        return qobject_cast<const PanelLayer*>(child) || child->inherits("QQuickShaderEffectSource");
     });
     return children;
 }
