@@ -31,20 +31,12 @@ void MapRenderer::begin(QRect viewport, const QMatrix4x4& matrix, std::span<cons
     m_gl.glColorMask(true, true, true, true);
     m_gl.glActiveTexture(GL_TEXTURE0);
     m_buffer.bind();
-    const auto attribute = [this](GLuint index, GLint size, GLenum type, size_t offset) {
-        m_gl.glEnableVertexAttribArray(index);
-        m_gl.glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex),
-                                   reinterpret_cast<void*>(offset));
-    };
-    attribute(Programs::PositionAttribute, 2, GL_FLOAT, offsetof(Vertex, x));
-    attribute(Programs::TexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
-    attribute(Programs::ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    Programs::setVertexLayout(m_gl);
 }
 
 void MapRenderer::end()
 {
-    for (const GLuint index : {Programs::PositionAttribute, Programs::TexCoordAttribute, Programs::ColorAttribute})
-        m_gl.glDisableVertexAttribArray(index);
+    Programs::clearVertexLayout(m_gl);
     m_buffer.release();
 }
 

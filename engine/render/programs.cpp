@@ -1,12 +1,30 @@
 #include "engine/render/programs.h"
 
 #include "engine/core/log.h"
+#include "engine/render/batcher.h"
 #include "engine/render/picture.h"
 #include "engine/render/shaders.h"
 
 #include <QOpenGLContext>
 
 namespace velmo {
+
+void Programs::setVertexLayout(QOpenGLFunctions& gl)
+{
+    const auto attribute = [&gl](GLuint index, GLint size, GLenum type, size_t offset) {
+        gl.glEnableVertexAttribArray(index);
+        gl.glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(PositionAttribute, 2, GL_FLOAT, offsetof(Vertex, x));
+    attribute(TexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
+    attribute(ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void Programs::clearVertexLayout(QOpenGLFunctions& gl)
+{
+    for (const GLuint index : {PositionAttribute, TexCoordAttribute, ColorAttribute})
+        gl.glDisableVertexAttribArray(index);
+}
 
 QOpenGLShaderProgram* Programs::bind(const Shader* shader, bool tinted)
 {

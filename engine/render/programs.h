@@ -19,6 +19,10 @@ public:
 
     explicit Programs(const Shaders& shaders) : m_shaders(shaders) {}
 
+    /// Points the attributes at the `Vertex` fields of the bound buffer, and stops that again.
+    static void setVertexLayout(QOpenGLFunctions& gl);
+    static void clearVertexLayout(QOpenGLFunctions& gl);
+
     /// Binds a shader's program and its extra textures; for null, and for one that does not compile, the plain
     /// program, or for pictures that are not `tinted` the copy program. Null only when that fails too.
     QOpenGLShaderProgram* bind(const Shader* shader, bool tinted = true);

@@ -5,9 +5,6 @@
 namespace velmo {
 namespace {
 
-/// GL_BGRA, named GL_BGRA_EXT where GLES has it.
-constexpr GLenum ScreenOrder = 0x80E1;
-
 /// A software rasteriser copies and blends pictures in the screen's own byte order far faster than it converts them,
 /// so the textures keep that order where the context takes it.
 bool takesScreenOrder()

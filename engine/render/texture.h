@@ -5,6 +5,9 @@
 
 namespace velmo {
 
+/// GL_BGRA, named GL_BGRA_EXT where GLES has it: the screen's byte order.
+inline constexpr GLenum ScreenOrder = 0x80E1;
+
 /// A texture of the current context, which has to be current again when it is destroyed.
 class Texture {
 public:

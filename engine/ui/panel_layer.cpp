@@ -21,9 +21,6 @@ GLuint textureId(const QSGTexture& texture)
     return native ? native->nativeTexture() : 0;
 }
 
-/// GL_BGRA, which desktop GL always takes.
-constexpr GLenum ScreenOrder = 0x80E1;
-
 /// GLES would need an extension for each step, and is not what a software rasteriser offers.
 bool reorders()
 {
@@ -61,6 +58,32 @@ public:
         m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         m_gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    /// Draws `texture` over `size` from the origin, which `matrix` takes to clip space.
+    void draw(GLuint texture, QSizeF size, const QMatrix4x4& matrix, float opacity)
+    {
+        Parts& parts = this->parts();
+        const auto alpha = quint8(std::lround(std::clamp(opacity, 0.0F, 1.0F) * 255));
+        QOpenGLShaderProgram* program = parts.programs.bind(nullptr, alpha < 255);
+        if (!program)
+            return;
+        program->setUniformValue("u_matrix", matrix);
+        const auto [right, bottom] = std::pair(float(size.width()), float(size.height()));
+        const std::array<quint8, 4> color{alpha, alpha, alpha, alpha};
+        const std::array<Vertex, 6> vertices{Vertex{0, 0, 0, 0, color},          Vertex{right, 0, 1, 0, color},
+                                             Vertex{0, bottom, 0, 1, color},     Vertex{right, 0, 1, 0, color},
+                                             Vertex{right, bottom, 1, 1, color}, Vertex{0, bottom, 0, 1, color}};
+        parts.buffer.bind();
+        parts.buffer.allocate(vertices.data(), int(sizeof(vertices)));
+        Programs::setVertexLayout(m_gl);
+        m_gl.glActiveTexture(GL_TEXTURE0);
+        m_gl.glBindTexture(GL_TEXTURE_2D, texture);
+        m_gl.glEnable(GL_BLEND);
+        m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_gl.glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+        Programs::clearVertexLayout(m_gl);
+        parts.buffer.release();
     }
 
 private:
@@ -107,42 +130,6 @@ private:
         window.endExternalCommands();
     }
 
-public:
-    /// Draws `texture` over `size` from the origin, which `matrix` takes to clip space.
-    void draw(GLuint texture, QSizeF size, const QMatrix4x4& matrix, float opacity)
-    {
-        Parts& parts = this->parts();
-        const auto alpha = quint8(std::lround(std::clamp(opacity, 0.0F, 1.0F) * 255));
-        QOpenGLShaderProgram* program = parts.programs.bind(nullptr, alpha < 255);
-        if (!program)
-            return;
-        program->setUniformValue("u_matrix", matrix);
-        const auto [right, bottom] = std::pair(float(size.width()), float(size.height()));
-        const std::array<quint8, 4> color{alpha, alpha, alpha, alpha};
-        const std::array<Vertex, 6> vertices{Vertex{0, 0, 0, 0, color},          Vertex{right, 0, 1, 0, color},
-                                             Vertex{0, bottom, 0, 1, color},     Vertex{right, 0, 1, 0, color},
-                                             Vertex{right, bottom, 1, 1, color}, Vertex{0, bottom, 0, 1, color}};
-        parts.buffer.bind();
-        parts.buffer.allocate(vertices.data(), int(sizeof(vertices)));
-        const auto attribute = [this](GLuint index, GLint count, GLenum type, size_t offset) {
-            m_gl.glEnableVertexAttribArray(index);
-            m_gl.glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
-                                       reinterpret_cast<void*>(offset));
-        };
-        attribute(Programs::PositionAttribute, 2, GL_FLOAT, offsetof(Vertex, x));
-        attribute(Programs::TexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
-        attribute(Programs::ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-        m_gl.glActiveTexture(GL_TEXTURE0);
-        m_gl.glBindTexture(GL_TEXTURE_2D, texture);
-        m_gl.glEnable(GL_BLEND);
-        m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        m_gl.glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
-        for (const GLuint index : {Programs::PositionAttribute, Programs::TexCoordAttribute, Programs::ColorAttribute})
-            m_gl.glDisableVertexAttribArray(index);
-        parts.buffer.release();
-    }
-
-private:
     struct Parts {
         explicit Parts(const Shaders& shaders, QOpenGLExtraFunctions& gl) : programs(shaders), gl(gl)
         {
