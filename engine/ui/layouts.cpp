@@ -100,6 +100,23 @@ QQmlComponent* Layouts::component(const QString& path)
     return component->isReady() ? component.get() : nullptr;
 }
 
+void Layouts::frameShown()
+{
+    if (!m_madeSinceCollection || m_collectionQueued || m_ui.scheduler().now() - m_collected < CollectionInterval)
+        return;
+    m_collectionQueued = true;
+    // On Qt's next turn rather than the scheduler's: what matters is the process's own pause, which a scenario's
+    // clock does not see.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_collectionQueued = m_madeSinceCollection = false;
+            m_collected = m_ui.scheduler().now();
+            m_engine.collectGarbage();
+        },
+        Qt::QueuedConnection);
+}
+
 QVariantMap Layouts::colors()
 {
     using namespace palette;

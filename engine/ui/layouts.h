@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/scheduler.h"
 #include "engine/ui/widget.h"
 
 #include <QQmlEngine>
@@ -31,6 +32,13 @@ public:
     /// Null when the file is damaged.
     QQmlComponent* component(const QString& path);
 
+    /// Qt collects the layouts' garbage when an allocation finds no room, often while a page is being built, which
+    /// then waits for it (5 ms in the PC). Collecting it just after the frame that shows what was made leaves it to
+    /// the pause that follows, at most once a second.
+    void widgetMade() { m_madeSinceCollection = true; }
+    void frameShown();
+    static constexpr Millis CollectionInterval = 1s;
+
     static QVariantMap colors();
     /// For `layer.enabled` of what stays over the map, which would otherwise be drawn piece by piece in every frame.
     bool cachePanels() const;
@@ -50,6 +58,9 @@ private:
     std::map<QString, QString> m_stockStyles;
     std::map<QString, bool> m_fileExists;
     std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
+    bool m_madeSinceCollection = false;
+    bool m_collectionQueued = false;
+    Millis m_collected = -CollectionInterval;
     /// Part of every picture's address, so that Qt's own cache misses after `clearCache`.
     int m_generation = 0;
 };

@@ -149,6 +149,7 @@ Ui::Ui(const Services& services)
     };
     QObject::connect(&window, &QWindow::widthChanged, &m_parts->root, fillWindow);
     QObject::connect(&window, &QWindow::heightChanged, &m_parts->root, fillWindow);
+    QObject::connect(&window, &QQuickWindow::afterFrameEnd, &m_parts->root, [this] { m_parts->layouts.frameShown(); });
     QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, &m_parts->root,
                      [this] { focus().follow(Widget(m_parts->window.activeFocusItem())); });
 }
@@ -263,6 +264,7 @@ Widget Ui::instantiate(QQmlComponent& component, const Widget& parent)
         return {};
     QQmlContext* context = component.creationContext();
     QObject* object = component.beginCreate(context ? context : component.engine()->rootContext());
+    m_parts->layouts.widgetMade();
     auto* item = qobject_cast<QQuickItem*>(object);
     if (item) {
         // Before its bindings first run, so that they can read `parent`.

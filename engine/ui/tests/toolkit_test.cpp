@@ -1,6 +1,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/focus.h"
 #include "engine/ui/keys.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/message_box.h"
 #include "engine/ui/mini_window.h"
 #include "engine/ui/mouse.h"
@@ -11,6 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
 
 namespace velmo {
 namespace {
@@ -157,6 +161,37 @@ TEST_F(Toolkit, ADamagedLayoutIsOneLogLine)
     EXPECT_FALSE(ui.create("broken", ui.root(), {""}));
     ASSERT_EQ(problems.lines.size(), 1);
     EXPECT_TRUE(problems.lines.first().contains("broken.qml"));
+}
+
+TEST_F(Toolkit, TheLayoutsGarbageGoesAfterAFrameWithNewWidgetsAtMostOnceASecond)
+{
+    QJSEngine& engine = *qmlEngine(gallery.item());
+    // Owned by the script engine, and referred to by nothing.
+    const auto garbage = [&] {
+        auto* object = new QObject;
+        engine.newQObject(object);
+        return QPointer(object);
+    };
+    const auto collected = [&](const QPointer<QObject>& object) {
+        stage.settle();
+        return object.isNull();
+    };
+
+    // What the gallery made is collected first.
+    stage.wait(Layouts::CollectionInterval);
+    stage.settle();
+    stage.wait(Layouts::CollectionInterval);
+    const QPointer<QObject> first = garbage();
+    EXPECT_FALSE(collected(first)) << "no new widget";
+    gallery.add("Panel");
+    EXPECT_TRUE(collected(first));
+
+    const QPointer<QObject> second = garbage();
+    gallery.add("Panel");
+    EXPECT_FALSE(collected(second)) << "within the second";
+    stage.wait(Layouts::CollectionInterval);
+    gallery.add("Panel");
+    EXPECT_TRUE(collected(second));
 }
 
 TEST_F(Toolkit, ALongListHoldsOnlyTheRowsInView)
