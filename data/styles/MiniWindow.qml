@@ -40,8 +40,7 @@ Rectangle {
     color: Theme.glass
     border.color: Theme.line
     layer.enabled: cachePanels
-    // Qt shows this layer itself: with `PanelLayer` the frame was about a millisecond shorter, but the PC's pages took
-    // 6 to 10 ms longer to build, for a reason not yet found.
+    layer.effect: PanelLayer {}
     Ui.solid: true
     Ui.content: body
 
