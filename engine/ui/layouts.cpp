@@ -17,9 +17,23 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QThreadPool>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace velmo {
 namespace {
+
+/// What the process frees stays with the allocator, in holes between live blocks and in the arenas of the threads
+/// that freed it, and still counts as the process's memory until it is handed back.
+void giveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 QUrl urlOf(const QString& realPath)
 {
@@ -113,6 +127,11 @@ void Layouts::frameShown()
             m_collectionQueued = m_madeSinceCollection = false;
             m_collected = m_ui.scheduler().now();
             m_engine.collectGarbage();
+            // Memory handed back costs a page fault when it is used again, so it waits for a pause in making widgets.
+            QTimer::singleShot(TrimDelay, this, [this] {
+                if (!m_madeSinceCollection)
+                    giveBackFreedMemory();
+            });
         },
         Qt::QueuedConnection);
 }

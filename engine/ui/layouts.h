@@ -34,10 +34,12 @@ public:
 
     /// Qt collects the layouts' garbage when an allocation finds no room, often while a page is being built, which
     /// then waits for it (5 ms in the PC). Collecting it just after the frame that shows what was made leaves it to
-    /// the pause that follows, at most once a second.
+    /// the pause that follows, at most once a second. The memory freed goes back to the system once no widget has been
+    /// made for `TrimDelay` after that.
     void widgetMade() { m_madeSinceCollection = true; }
     void frameShown();
     static constexpr Millis CollectionInterval = 1s;
+    static constexpr Millis TrimDelay = 2s;
 
     static QVariantMap colors();
     /// For `layer.enabled` of what stays over the map, which would otherwise be drawn piece by piece in every frame.
