@@ -84,6 +84,7 @@ bool Layouts::importTheme(const QString& path)
 void Layouts::clearCache()
 {
     m_components.clear();
+    m_ahead.clear();
     m_fileExists.clear();
     m_engine.collectGarbage();
     m_engine.trimComponentCache();
@@ -114,8 +115,38 @@ QQmlComponent* Layouts::component(const QString& path)
     return component->isReady() ? component.get() : nullptr;
 }
 
+void Layouts::compileAhead(const QString& path)
+{
+    if (!isCompiled(path) && std::ranges::find(m_ahead, path) == m_ahead.end())
+        m_ahead.push_back(path);
+}
+
+void Layouts::compileNextAhead()
+{
+    while (!m_ahead.empty() && isCompiled(m_ahead.front()))
+        m_ahead.pop_front();
+    if (m_ahead.empty()) {
+        m_compilingAhead = false;
+        return;
+    }
+    m_compilingAhead = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_ahead.empty()) {
+                const QString path = m_ahead.front();
+                m_ahead.pop_front();
+                component(path);
+            }
+            compileNextAhead();
+        },
+        Qt::QueuedConnection);
+}
+
 void Layouts::frameShown()
 {
+    if (!m_compilingAhead)
+        compileNextAhead();
     if (!m_madeSinceCollection || m_collectionQueued || m_ui.scheduler().now() - m_collected < CollectionInterval)
         return;
     m_collectionQueued = true;

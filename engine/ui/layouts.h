@@ -5,6 +5,7 @@
 
 #include <QQmlEngine>
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -31,6 +32,9 @@ public:
     QString locate(const QString& style, const QStringList& folders);
     /// Null when the file is damaged.
     QQmlComponent* component(const QString& path);
+    bool isCompiled(const QString& path) const { return m_components.contains(path); }
+    /// Compiles the file after the next frame, one file a turn, so that its first widget only has to be made.
+    void compileAhead(const QString& path);
 
     /// Qt collects the layouts' garbage when an allocation finds no room, often while a page is being built, which
     /// then waits for it (5 ms in the PC). Collecting it just after the frame that shows what was made leaves it to
@@ -55,11 +59,15 @@ Q_SIGNALS:
     void cacheCleared();
 
 private:
+    void compileNextAhead();
+
     Ui& m_ui;
     QQmlEngine m_engine;
     std::map<QString, QString> m_stockStyles;
     std::map<QString, bool> m_fileExists;
     std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
+    std::deque<QString> m_ahead;
+    bool m_compilingAhead = false;
     bool m_madeSinceCollection = false;
     bool m_collectionQueued = false;
     Millis m_collected = -CollectionInterval;

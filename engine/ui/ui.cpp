@@ -258,6 +258,15 @@ Widget Ui::create(const QString& style, const Widget& parent, const QStringList&
     return widget;
 }
 
+void Ui::compileAhead(const QStringList& styles, const QStringList& folders)
+{
+    for (const QString& style : styles) {
+        const QString path = m_parts->layouts.locate(style, folders);
+        if (!path.isEmpty())
+            m_parts->layouts.compileAhead(path);
+    }
+}
+
 Widget Ui::instantiate(QQmlComponent& component, const Widget& parent)
 {
     if (!parent)

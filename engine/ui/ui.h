@@ -74,6 +74,8 @@ public:
     /// A missing or damaged file is logged and gives an empty handle.
     Widget create(const QString& style, const Widget& parent, const QStringList& folders = {});
     Widget instantiate(QQmlComponent& component, const Widget& parent);
+    /// Compiles the styles that `create` would find in `folders`, in the pauses after the next frame.
+    void compileAhead(const QStringList& styles, const QStringList& folders = {});
     void destroy(const Widget& widget);
 
     /// Lays out and draws what has changed, now.

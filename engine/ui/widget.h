@@ -56,6 +56,9 @@ public:
 
     /// A new last child. The style is a file beside the layout that holds this widget, or a stock one.
     Widget add(const QString& style, const QString& id = {}) const;
+    /// Compiles styles that `add` may be given later, in the pauses after the next frame, so that the first of each
+    /// only has to be made then: the pages and rows of a window that it does not show at first.
+    void compileAhead(const QStringList& styles) const;
     /// Moves it into `parent`, at `index` among the children (by default, last).
     Self setParent(const Widget& parent, int index = -1) const;
     Self clear() const;
@@ -255,6 +258,8 @@ private:
     }
 
     std::vector<Widget> resizeChildren(const QString& style, int count) const;
+    /// Where `add` looks for a style: the folders of the layouts around this widget, the nearest first.
+    QStringList styleFolders() const;
     Self setRowBinder(int count, std::function<void(const Widget&, int)> bind) const;
     Self setAttached(std::any value) const;
     std::any* findAttached(const std::type_info& type) const;

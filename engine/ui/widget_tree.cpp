@@ -111,18 +111,29 @@ bool Widget::contains(const Widget& descendant) const
     return *this && descendant && (*this == descendant || item()->isAncestorOf(descendant.item()));
 }
 
-Widget Widget::add(const QString& style, const QString& id) const
+QStringList Widget::styleFolders() const
 {
-    if (!*this)
-        return {};
     QStringList folders;
     WidgetState::nearest(*this, [&](const WidgetState& state) {
         if (!state.folder.isEmpty())
             folders << state.folder;
         return false;
     });
-    const Widget child = ui()->create(style, *this, folders);
+    return folders;
+}
+
+Widget Widget::add(const QString& style, const QString& id) const
+{
+    if (!*this)
+        return {};
+    const Widget child = ui()->create(style, *this, styleFolders());
     return id.isEmpty() ? child : child.setId(id);
+}
+
+void Widget::compileAhead(const QStringList& styles) const
+{
+    if (*this)
+        ui()->compileAhead(styles, styleFolders());
 }
 
 Widget::Self Widget::setParent(const Widget& parent, int index) const

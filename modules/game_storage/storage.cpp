@@ -117,8 +117,12 @@ void Storage::onRefresh(Refresh refresh)
     m_pc.window["summaryLabel"].setText(state.summary);
     buildTabs(m_pc, [this](int tab) { openTab(tab); });
     drawContent();
-    if (!m_pc.window.isVisible())
+    if (!m_pc.window.isVisible()) {
         m_pc.window.show();
+        // The other tabs' pages and their rows, so that a tab's first answer only has to make them.
+        m_pc.window.widget().compileAhead({"PCItemPage", "PCMarketPage", "PCSearchPage", "PCForgePage", "PCForgeAttr",
+                                           "PCForgeCost", "PCSellPanel", "PCSellRow", "PCInfoPanel"});
+    }
 }
 
 void Storage::drawContent()

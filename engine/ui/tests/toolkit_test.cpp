@@ -194,6 +194,35 @@ TEST_F(Toolkit, TheLayoutsGarbageGoesAfterAFrameWithNewWidgetsAtMostOnceASecond)
     EXPECT_TRUE(collected(second));
 }
 
+TEST_F(Toolkit, StylesCompiledAheadAreCompiledAfterTheNextFrameAndOnce)
+{
+    // A damaged file says when it is compiled.
+    const QTemporaryDir folder;
+    for (const char* name : {"first.qml", "second.qml"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem {");
+    }
+    stage.client().resources().addSearchPath(folder.path());
+    const LoggedProblems problems;
+
+    ui.compileAhead({"first", "missing", "second", "first"}, {""});
+    EXPECT_TRUE(problems.lines.isEmpty()) << "before a frame";
+    gallery.add("Panel");
+    // One a turn.
+    for (int turn = 0; turn < 3; ++turn)
+        stage.settle();
+    ASSERT_EQ(problems.lines.size(), 2);
+    EXPECT_TRUE(problems.lines[0].contains("first.qml"));
+    EXPECT_TRUE(problems.lines[1].contains("second.qml"));
+
+    EXPECT_FALSE(ui.create("first", ui.root(), {""}));
+    ui.compileAhead({"second"}, {""});
+    gallery.add("Panel");
+    stage.settle();
+    EXPECT_EQ(problems.lines.size(), 2) << "compiled again";
+}
+
 TEST_F(Toolkit, ALongListHoldsOnlyTheRowsInView)
 {
     stage.run(R"(shows "Nada aqui.")");
