@@ -123,20 +123,16 @@ void Layouts::compileAhead(const QString& path)
 
 void Layouts::compileNextAhead()
 {
-    while (!m_ahead.empty() && isCompiled(m_ahead.front()))
-        m_ahead.pop_front();
-    if (m_ahead.empty()) {
-        m_compilingAhead = false;
+    m_compilingAhead = !m_ahead.empty();
+    if (!m_compilingAhead)
         return;
-    }
-    m_compilingAhead = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
+            // A file compiled since it was named costs nothing here.
             if (!m_ahead.empty()) {
-                const QString path = m_ahead.front();
+                component(m_ahead.front());
                 m_ahead.pop_front();
-                component(path);
             }
             compileNextAhead();
         },
