@@ -49,21 +49,36 @@ DetailPane::DetailPane(const Widget& pane, pokemonmoves::PokemonMoves& moves, Na
     reset();
 }
 
-void DetailPane::showTab(const QString& name) const
+void DetailPane::showTab(const QString& name)
 {
+    m_tab = name;
     for (const QString tab : Tabs) {
         m_pane["tab" + tab].setOn(tab == name);
         m_pane["page" + tab].setVisible(tab == name);
     }
+    drawTab(name);
 }
 
-void DetailPane::showNotice(const QString& text) const
+void DetailPane::drawTab(const QString& name)
 {
+    if (!m_detail || !m_undrawn.removeOne(name))
+        return;
+    if (name == u"Moves")
+        drawMoves(*m_detail);
+    else if (name == u"Evo")
+        drawFamily(*m_detail);
+    else if (name == u"Drops")
+        drawDrops(*m_detail);
+}
+
+void DetailPane::showNotice(const QString& text)
+{
+    m_detail.reset();
     m_pane["content"].hide();
     m_pane["placeholder"].setText(text).show();
 }
 
-void DetailPane::renderDetail(const Detail& detail, const Stats& maxima) const
+void DetailPane::renderDetail(const Detail& detail, const Stats& maxima)
 {
     m_pane["placeholder"].hide();
     m_pane["content"].show();
@@ -71,9 +86,10 @@ void DetailPane::renderDetail(const Detail& detail, const Stats& maxima) const
     drawCatches(detail);
     drawForms(detail);
     drawStats(detail, maxima);
-    drawMoves(detail);
-    drawFamily(detail);
-    drawDrops(detail);
+    // A long list of moves took half of the answer, on a tab that is often never opened.
+    m_detail = detail;
+    m_undrawn = {"Moves", "Evo", "Drops"};
+    drawTab(m_tab);
 }
 
 void DetailPane::drawIdentity(const Detail& detail) const

@@ -3,6 +3,8 @@
 #include "engine/ui/widget.h"
 #include "game_pokedex/detail.h"
 
+#include <optional>
+
 namespace velmo::pokemonmoves {
 class PokemonMoves;
 }
@@ -17,13 +19,15 @@ public:
     /// The handlers hear of a click on a form, and on a registered member of the family.
     DetailPane(const Widget& pane, pokemonmoves::PokemonMoves& moves, NameHandler onForm, NameHandler onRelative);
 
-    void renderDetail(const Detail& detail, const Stats& maxima) const;
-    void showNotice(const QString& text) const;
+    /// The tab in view is drawn at once, the others when they are opened.
+    void renderDetail(const Detail& detail, const Stats& maxima);
+    void showNotice(const QString& text);
     /// Back to the notice that it starts with.
-    void reset() const { showNotice("Escolha um pokemon para ver os detalhes."); }
+    void reset() { showNotice("Escolha um pokemon para ver os detalhes."); }
 
 private:
-    void showTab(const QString& name) const;
+    void showTab(const QString& name);
+    void drawTab(const QString& name);
     void drawIdentity(const Detail& detail) const;
     void drawCatches(const Detail& detail) const;
     void drawForms(const Detail& detail) const;
@@ -36,6 +40,10 @@ private:
     pokemonmoves::PokemonMoves& m_moves;
     NameHandler m_onForm;
     NameHandler m_onRelative;
+    QString m_tab;
+    std::optional<Detail> m_detail;
+    /// The tabs not drawn for `m_detail` yet.
+    QStringList m_undrawn;
 };
 
 } // namespace velmo::pokedex

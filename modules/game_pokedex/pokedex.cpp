@@ -62,6 +62,8 @@ void Pokedex::wireWindow(const Widget& window)
     window["pityTrack"]["fill"].setId("pityFill");
     wireFilters(window);
     refilter();
+    // Made by the first answer with details.
+    window.compileAhead({"DexFormButton"});
 }
 
 void Pokedex::wireFilters(const Widget& window)
