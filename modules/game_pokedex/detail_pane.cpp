@@ -88,7 +88,7 @@ void DetailPane::renderDetail(const Detail& detail, const Stats& maxima)
     drawStats(detail, maxima);
     // A long list of moves took half of the answer, on a tab that is often never opened.
     m_detail = detail;
-    m_undrawn = {"Moves", "Evo", "Drops"};
+    m_undrawn = {Tabs.begin(), Tabs.end()};
     drawTab(m_tab);
 }
 

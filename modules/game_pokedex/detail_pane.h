@@ -42,7 +42,7 @@ private:
     NameHandler m_onRelative;
     QString m_tab;
     std::optional<Detail> m_detail;
-    /// The tabs not drawn for `m_detail` yet.
+    /// The tabs not drawn for `m_detail` yet; "Status" is drawn with the rest of the details.
     QStringList m_undrawn;
 };
 
