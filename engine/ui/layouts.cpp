@@ -19,21 +19,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace velmo {
 namespace {
-
-/// What the process frees stays with the allocator, in holes between live blocks and in the arenas of the threads
-/// that freed it, and still counts as the process's memory until it is handed back.
-void giveBackFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 QUrl urlOf(const QString& realPath)
 {
@@ -141,6 +128,7 @@ void Layouts::compileNextAhead()
 
 void Layouts::frameShown()
 {
+    WarmMemory::preferSmallPages();
     if (!m_compilingAhead)
         compileNextAhead();
     if (!m_madeSinceCollection || m_collectionQueued || m_ui.scheduler().now() - m_collected < CollectionInterval)
@@ -154,11 +142,31 @@ void Layouts::frameShown()
             m_collectionQueued = m_madeSinceCollection = false;
             m_collected = m_ui.scheduler().now();
             m_engine.collectGarbage();
+            m_warm.restart();
+            touchWarmReserve();
             // Memory handed back costs a page fault when it is used again, so it waits for a pause in making widgets.
+            // What the process frees stays with the allocator, in holes between live blocks and in the arenas of the
+            // threads that freed it, and still counts as the process's memory until it is handed back.
             QTimer::singleShot(TrimDelay, this, [this] {
-                if (!m_madeSinceCollection)
-                    giveBackFreedMemory();
+                if (m_madeSinceCollection)
+                    return;
+                m_warm.giveBackFreed();
+                touchWarmReserve();
             });
+        },
+        Qt::QueuedConnection);
+}
+
+void Layouts::touchWarmReserve()
+{
+    if (std::exchange(m_touchingReserve, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_touchingReserve = false;
+            if (m_warm.touchStep())
+                touchWarmReserve();
         },
         Qt::QueuedConnection);
 }

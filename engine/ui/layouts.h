@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/scheduler.h"
+#include "engine/core/warm_memory.h"
 #include "engine/ui/widget.h"
 
 #include <QQmlEngine>
@@ -39,11 +40,13 @@ public:
     /// Qt collects the layouts' garbage when an allocation finds no room, often while a page is being built, which
     /// then waits for it (5 ms in the PC). Collecting it just after the frame that shows what was made leaves it to
     /// the pause that follows, at most once a second. The memory freed goes back to the system once no widget has been
-    /// made for `TrimDelay` after that.
+    /// made for `TrimDelay` after that. After a collection, and after memory is handed back, `WarmReserve` of it is
+    /// touched ahead, a step a turn, for the next window to be made in.
     void widgetMade() { m_madeSinceCollection = true; }
     void frameShown();
     static constexpr Millis CollectionInterval = 1s;
     static constexpr Millis TrimDelay = 2s;
+    static constexpr std::size_t WarmReserve = std::size_t(8) << 20;
 
     static QVariantMap colors();
     /// For `layer.enabled` of what stays over the map, which would otherwise be drawn piece by piece in every frame.
@@ -60,6 +63,7 @@ Q_SIGNALS:
 
 private:
     void compileNextAhead();
+    void touchWarmReserve();
 
     Ui& m_ui;
     QQmlEngine m_engine;
@@ -70,6 +74,8 @@ private:
     bool m_compilingAhead = false;
     bool m_madeSinceCollection = false;
     bool m_collectionQueued = false;
+    bool m_touchingReserve = false;
+    WarmMemory m_warm{WarmReserve};
     Millis m_collected = -CollectionInterval;
     /// Part of every picture's address, so that Qt's own cache misses after `clearCache`.
     int m_generation = 0;
