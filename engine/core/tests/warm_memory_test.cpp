@@ -9,10 +9,19 @@
 #include <sys/resource.h>
 #endif
 
+// The sanitizers' allocator keeps freed memory aside rather than serving the next allocation from it.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMO_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMO_OWN_ALLOCATOR 1
+#endif
+#endif
+
 namespace velmo {
 namespace {
 
-#if defined(__GLIBC__) && !defined(VELMO_SANITIZE)
+#if defined(__GLIBC__) && !defined(VELMO_OWN_ALLOCATOR)
 
 long pageFaults()
 {
