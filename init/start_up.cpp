@@ -6,8 +6,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/script.h"
 #include "engine/core/settings.h"
+#include "engine/core/warm_memory.h"
 #include "engine/ui/ui.h"
-#include "init/heap.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -74,7 +74,7 @@ void loadClientModules(ModuleLoader& modules)
 
 void prepareProcess()
 {
-    preferHugePages();
+    WarmMemory::preferHugePages();
     // Views read the world while they draw, so drawing stays on the one thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QSG_RHI_BACKEND", "opengl");

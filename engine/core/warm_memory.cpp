@@ -2,21 +2,23 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
-
-#ifdef __linux__
-#include <QFile>
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace velmo {
 namespace {
 
 constexpr std::size_t PageSize = 4096;
+
+/// The part of the heap that `preferHugePages` asked huge pages for, until `preferSmallPages`.
+char* hugeStart = nullptr;
+std::size_t hugeLength = 0;
 
 } // namespace
 
@@ -38,25 +40,30 @@ bool WarmMemory::touchStep()
     return m_reach < m_reserve;
 }
 
+void WarmMemory::preferHugePages()
+{
+#ifdef __GLIBC__
+    constexpr int MiB = 1 << 20;
+    // Only addresses: memory is taken as it is used.
+    constexpr int Reserve = 256 * MiB;
+    mallopt(M_TOP_PAD, Reserve);
+    // Pictures and textures then come from the heap too, instead of being mapped anew each time.
+    mallopt(M_MMAP_THRESHOLD, 8 * MiB);
+
+    // More than is free this early, so that the heap grows by the reserve now.
+    hugeStart = static_cast<char*>(sbrk(0));
+    void* volatile block = std::malloc(MiB);
+    std::free(block);
+    hugeLength = std::size_t(static_cast<char*>(sbrk(0)) - hugeStart);
+    madvise(hugeStart, hugeLength, MADV_HUGEPAGE);
+#endif
+}
+
 void WarmMemory::preferSmallPages()
 {
-#ifdef __linux__
-    static const bool done = [] {
-        QFile maps("/proc/self/maps");
-        if (!maps.open(QIODevice::ReadOnly))
-            return true;
-        for (const QByteArray& line : maps.readAll().split('\n')) {
-            if (!line.endsWith("[heap]"))
-                continue;
-            const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
-            const quintptr start = range.value(0).toULongLong(nullptr, 16);
-            const quintptr end = range.value(1).toULongLong(nullptr, 16);
-            if (start && end > start)
-                madvise(reinterpret_cast<void*>(start), end - start, MADV_NOHUGEPAGE);
-        }
-        return true;
-    }();
-    Q_UNUSED(done);
+#ifdef __GLIBC__
+    if (hugeLength)
+        madvise(hugeStart, std::exchange(hugeLength, 0), MADV_NOHUGEPAGE);
 #endif
 }
 

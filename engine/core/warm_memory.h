@@ -23,8 +23,11 @@ public:
     /// Hands what the process freed back to the system, but the reserve, and starts the reserve again.
     void giveBackFreed();
 
-    /// The heap is taken in huge pages for the start-up (see `preferHugePages`). After it, a huge page costs its
-    /// whole two megabytes however little of it is used, and faults in slower than the same memory in small pages.
+    /// Reserves the heap's addresses and asks for it in huge pages, where the system offers them: touching fresh
+    /// memory 4 kB at a time would otherwise be a large part of the start-up. Before anything else is allocated.
+    static void preferHugePages();
+    /// After the start-up, a huge page costs its whole two megabytes however little of it is used, and faults in
+    /// slower than the same memory in small pages. Once the first frame is shown; later calls do nothing.
     static void preferSmallPages();
 
 private:
