@@ -15,6 +15,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
@@ -129,6 +130,8 @@ void Layouts::compileNextAhead()
 void Layouts::frameShown()
 {
     WarmMemory::preferSmallPages();
+    if (!m_glyphsMade)
+        makeGlyphs();
     if (!m_compilingAhead)
         compileNextAhead();
     if (!m_madeSinceCollection || m_collectionQueued || m_ui.scheduler().now() - m_collected < CollectionInterval)
@@ -155,6 +158,30 @@ void Layouts::frameShown()
             });
         },
         Qt::QueuedConnection);
+}
+
+void Layouts::makeGlyphs()
+{
+    if (m_glyphs) {
+        const int step = m_glyphs->property("step").toInt() + 1;
+        if (step < m_glyphs->property("steps").toInt()) {
+            m_glyphs->setProperty("step", step);
+            return;
+        }
+        m_glyphs.release()->deleteLater();
+        m_glyphsMade = true;
+        return;
+    }
+    // The software renderer draws text with a cache of its own, which has none of this cost.
+    QQmlComponent* glyphs = m_ui.graphics().isAccelerated() ? component("/data/glyphs.qml") : nullptr;
+    QObject* made = glyphs ? glyphs->create() : nullptr;
+    m_glyphs.reset(qobject_cast<QQuickItem*>(made));
+    if (!m_glyphs) {
+        delete made;
+        m_glyphsMade = true;
+        return;
+    }
+    m_glyphs->setParentItem(static_cast<QQuickWindow&>(m_ui.window()).contentItem());
 }
 
 void Layouts::touchWarmReserve()

@@ -308,6 +308,11 @@ void Ui::settle()
     QCoreApplication::sendEvent(&m_parts->window, &frame);
 }
 
+bool Ui::isWarmingUp() const
+{
+    return m_parts->layouts.isWarmingUp();
+}
+
 QImage Ui::screenshot()
 {
     return m_parts->window.grabWindow();

@@ -80,6 +80,8 @@ public:
 
     /// Lays out and draws what has changed, now.
     void settle();
+    /// For some frames after the first, the window makes ahead what a window's first frame would otherwise wait for.
+    bool isWarmingUp() const;
     QImage screenshot();
 
     /// `Widget::setImage`.

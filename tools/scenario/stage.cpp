@@ -96,6 +96,9 @@ void Stage::start()
     settle();
     application.start();
     settle();
+    // As a player's login window would, whose first seconds pass in typing.
+    while (ui().isWarmingUp())
+        settle();
     if (!m_setup.offline)
         logIn();
     m_sandbox->requests().entries.clear();
