@@ -170,6 +170,10 @@ void Layouts::makeGlyphs()
         }
         m_glyphs.release()->deleteLater();
         m_glyphsMade = true;
+        // Qt held a copy of a face's glyphs for each glyph it added in a frame, and freed them in holes.
+        m_warm.giveBackFreed();
+        m_warm.restart();
+        touchWarmReserve();
         return;
     }
     // The software renderer draws text with a cache of its own, which has none of this cost.

@@ -97,8 +97,11 @@ void Stage::start()
     application.start();
     settle();
     // As a player's login window would, whose first seconds pass in typing.
-    while (ui().isWarmingUp())
+    for (int frame = 0; ui().isWarmingUp(); ++frame) {
+        if (frame > MaxTurns)
+            fail("the window never stops warming up");
         settle();
+    }
     if (!m_setup.offline)
         logIn();
     m_sandbox->requests().entries.clear();

@@ -9,24 +9,14 @@
 namespace velmo {
 namespace {
 
-/// The game's screen drawn by the scenario driver in a process of its own: with OpenGL on the display, where the
-/// panels are drawn from their layers, or by Qt's software renderer, which draws them directly and leaves the map
-/// unpainted.
-QImage gameScreen(bool onDisplay)
+/// Plays a scenario with the scenario driver in a process of its own, in `folder`: with OpenGL on the display, or with
+/// Qt's software renderer.
+bool play(const QTemporaryDir& folder, const char* text, bool onDisplay)
 {
-    const QTemporaryDir folder;
-    QFile scenario(folder.filePath("dark.scenario"));
+    QFile scenario(folder.filePath("test.scenario"));
     if (!scenario.open(QFile::WriteOnly))
-        return {};
-    // In the dark the map is black on both sides, and a line said after the first frame changes a layer.
-    scenario.write(R"(scenario "the dark"
-  daylight 0
-  call client_options.setOption ambientLight 0
-  wait 700
-  say "Boa noite"
-  wait 100
-  screenshot "screen.png"
-)");
+        return false;
+    scenario.write(text);
     scenario.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
@@ -37,7 +27,24 @@ QImage gameScreen(bool onDisplay)
     driver.setProcessEnvironment(environment);
     driver.setWorkingDirectory(folder.path());
     driver.start(QCoreApplication::applicationDirPath() + "/velmo-scenario", {scenario.fileName()});
-    if (!driver.waitForFinished(120'000) || driver.exitCode() != 0)
+    return driver.waitForFinished(120'000) && driver.exitStatus() == QProcess::NormalExit && driver.exitCode() == 0;
+}
+
+/// The game's screen: on the display the panels are drawn from their layers, and the software renderer draws them
+/// directly and leaves the map unpainted.
+QImage gameScreen(bool onDisplay)
+{
+    const QTemporaryDir folder;
+    // In the dark the map is black on both sides, and a line said after the first frame changes a layer.
+    const char* dark = R"(scenario "the dark"
+  daylight 0
+  call client_options.setOption ambientLight 0
+  wait 700
+  say "Boa noite"
+  wait 100
+  screenshot "screen.png"
+)";
+    if (!play(folder, dark, onDisplay))
         return {};
     return QImage(folder.filePath("screen.png")).convertToFormat(QImage::Format_RGB32);
 }
@@ -70,6 +77,16 @@ TEST(PanelLayerPixels, PanelsDrawnFromTheirLayersLookAsTheyDoDrawnDirectly)
     }
     EXPECT_GT(panels, direct.width() * direct.height() / 5);
     EXPECT_LT(unlike, panels / 50) << unlike << " of " << panels;
+}
+
+TEST(PanelLayerPixels, TheGlyphsMadeAheadAreGoneBeforeTheLogin)
+{
+    // The driver waits for them before it logs in, and fails if they never end.
+    const QTemporaryDir folder;
+    EXPECT_TRUE(play(folder, R"(scenario "the letters" offline
+  hides "0123456789:;<=>?@ABC"
+)",
+                     true));
 }
 
 } // namespace
