@@ -130,8 +130,10 @@ void Layouts::compileNextAhead()
 void Layouts::frameShown()
 {
     WarmMemory::preferSmallPages();
-    if (!m_glyphsMade)
+    if (m_glyphs)
         makeGlyphs();
+    else if (!m_glyphsMade && !m_glyphsDue.active())
+        m_glyphsDue = m_ui.scheduler().after(GlyphsDelay, [this] { startGlyphs(); });
     if (!m_compilingAhead)
         compileNextAhead();
     if (!m_madeSinceCollection || m_collectionQueued || m_ui.scheduler().now() - m_collected < CollectionInterval)
@@ -160,22 +162,8 @@ void Layouts::frameShown()
         Qt::QueuedConnection);
 }
 
-void Layouts::makeGlyphs()
+void Layouts::startGlyphs()
 {
-    if (m_glyphs) {
-        const int step = m_glyphs->property("step").toInt() + 1;
-        if (step < m_glyphs->property("steps").toInt()) {
-            m_glyphs->setProperty("step", step);
-            return;
-        }
-        m_glyphs.release()->deleteLater();
-        m_glyphsMade = true;
-        // Qt held a copy of a face's glyphs for each glyph it added in a frame, and freed them in holes.
-        m_warm.giveBackFreed();
-        m_warm.restart();
-        touchWarmReserve();
-        return;
-    }
     // The software renderer draws text with a cache of its own, which has none of this cost.
     QQmlComponent* glyphs = m_ui.graphics().isAccelerated() ? component("/data/glyphs.qml") : nullptr;
     QObject* made = glyphs ? glyphs->create() : nullptr;
@@ -186,6 +174,21 @@ void Layouts::makeGlyphs()
         return;
     }
     m_glyphs->setParentItem(static_cast<QQuickWindow&>(m_ui.window()).contentItem());
+}
+
+void Layouts::makeGlyphs()
+{
+    const int step = m_glyphs->property("step").toInt() + 1;
+    if (step < m_glyphs->property("steps").toInt()) {
+        m_glyphs->setProperty("step", step);
+        return;
+    }
+    m_glyphs.release()->deleteLater();
+    m_glyphsMade = true;
+    // Qt held a copy of a face's glyphs for each glyph it added in a frame, and freed them in holes.
+    m_warm.giveBackFreed();
+    m_warm.restart();
+    touchWarmReserve();
 }
 
 void Layouts::touchWarmReserve()

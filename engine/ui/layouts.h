@@ -47,8 +47,10 @@ public:
     static constexpr Millis CollectionInterval = 1s;
     static constexpr Millis TrimDelay = 2s;
     static constexpr std::size_t WarmReserve = std::size_t(8) << 20;
-    /// Until the most used faces' glyphs are made, from the first frame on, a face and a quarter pixel a frame.
+    /// Until the most used faces' glyphs are made: `GlyphsDelay` after the first frame, when the login window has
+    /// done its own work, a face and a quarter pixel a frame.
     bool isWarmingUp() const { return !m_glyphsMade; }
+    static constexpr Millis GlyphsDelay = 300ms;
 
     static QVariantMap colors();
     /// For `layer.enabled` of what stays over the map, which would otherwise be drawn piece by piece in every frame.
@@ -66,6 +68,7 @@ Q_SIGNALS:
 private:
     void compileNextAhead();
     void touchWarmReserve();
+    void startGlyphs();
     void makeGlyphs();
 
     Ui& m_ui;
@@ -73,6 +76,7 @@ private:
     /// Draws the letters whose glyphs are being made; it goes before the engine that made it.
     std::unique_ptr<QQuickItem> m_glyphs;
     bool m_glyphsMade = false;
+    Timer m_glyphsDue;
     std::map<QString, QString> m_stockStyles;
     std::map<QString, bool> m_fileExists;
     std::map<QString, std::unique_ptr<QQmlComponent>> m_components;

@@ -17,6 +17,7 @@ namespace {
 constexpr QSize DesktopSize{1020, 644};
 constexpr QSize PhoneSize{800, 400};
 constexpr int MaxTurns = 200;
+constexpr Millis WarmUpSlice = 50ms;
 
 } // namespace
 
@@ -100,6 +101,7 @@ void Stage::start()
     for (int frame = 0; ui().isWarmingUp(); ++frame) {
         if (frame > MaxTurns)
             fail("the window never stops warming up");
+        wait(WarmUpSlice);
         settle();
     }
     if (!m_setup.offline)
