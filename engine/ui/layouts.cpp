@@ -153,10 +153,8 @@ void Layouts::frameShown()
             // What the process frees stays with the allocator, in holes between live blocks and in the arenas of the
             // threads that freed it, and still counts as the process's memory until it is handed back.
             QTimer::singleShot(TrimDelay, this, [this] {
-                if (m_madeSinceCollection)
-                    return;
-                m_warm.giveBackFreed();
-                touchWarmReserve();
+                if (!m_madeSinceCollection)
+                    handBackFreed();
             });
         },
         Qt::QueuedConnection);
@@ -186,8 +184,12 @@ void Layouts::makeGlyphs()
     m_glyphs.release()->deleteLater();
     m_glyphsMade = true;
     // Qt held a copy of a face's glyphs for each glyph it added in a frame, and freed them in holes.
+    handBackFreed();
+}
+
+void Layouts::handBackFreed()
+{
     m_warm.giveBackFreed();
-    m_warm.restart();
     touchWarmReserve();
 }
 

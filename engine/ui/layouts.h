@@ -68,6 +68,8 @@ Q_SIGNALS:
 private:
     void compileNextAhead();
     void touchWarmReserve();
+    /// Hands back what the process freed, and touches the reserve again.
+    void handBackFreed();
     void startGlyphs();
     void makeGlyphs();
 
