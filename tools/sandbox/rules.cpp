@@ -3,18 +3,54 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
-#include <QRegularExpression>
+#include <limits>
 
 namespace velmo::sandbox {
 namespace {
 
+bool isWordCharacter(QChar character)
+{
+    return character.isLetterOrNumber() || character == u'_';
+}
+
+/// A reference such as "$1", "$name" or "${name}" at `at`; `end` is `at` where there is none.
+struct Reference {
+    QStringView name;
+    qsizetype end;
+};
+
+Reference referenceAt(const QString& text, qsizetype at)
+{
+    const QStringView rest = QStringView(text).sliced(at + 1);
+    if (rest.isEmpty())
+        return {{}, at};
+    if (rest[0] >= u'1' && rest[0] <= u'9')
+        return {rest.first(1), at + 2};
+    const bool braced = rest[0] == u'{';
+    const qsizetype first = braced ? 1 : 0;
+    qsizetype length = 0;
+    while (first + length < rest.size() && isWordCharacter(rest[first + length]))
+        ++length;
+    const bool startsName = rest[0] == u'_' || (rest[0].isLetter() && rest[0].unicode() < 0x80);
+    if (length == 0 || (!braced && !startsName))
+        return {{}, at};
+    if (!braced)
+        return {rest.first(length), at + 1 + length};
+    if (first + length >= rest.size() || rest[first + length] != u'}')
+        return {{}, at};
+    return {rest.sliced(first, length), at + 1 + first + length + 1};
+}
+
+void checkUsage(const QString& usage, Rules::Arity arity, const Step& step)
+{
+    const qsizetype given = std::ssize(step.args);
+    if (given < arity.required || given > arity.most)
+        throw StepError("expected: " + usage);
+}
+
 void checkUsage(const QString& usage, const Step& step)
 {
-    const QStringList parameters = usage.split(u' ').sliced(1);
-    const auto required = std::ranges::count_if(parameters, [](const QString& name) { return name[0] != u'['; });
-    const qsizetype given = std::ssize(step.args);
-    if (given < required || (given > parameters.size() && !usage.contains(u"...")))
-        throw StepError("expected: " + usage);
+    checkUsage(usage, Rules::Arity::of(usage), step);
 }
 
 } // namespace
@@ -47,6 +83,13 @@ Rules::Rules(Scheduler& scheduler, Variables& variables) : m_variables(variables
     step("do NAME [ARGUMENT...]", [this](const Step& step) { fire("do", step.texts(0)); });
 }
 
+Rules::Arity Rules::Arity::of(const QString& usage)
+{
+    const QStringList parameters = usage.split(u' ').sliced(1);
+    return {.required = std::ranges::count_if(parameters, [](const QString& name) { return name[0] != u'['; }),
+            .most = usage.contains(u"...") ? std::numeric_limits<qsizetype>::max() : parameters.size()};
+}
+
 void Rules::step(const QString& usage, Handler handler)
 {
     define(m_steps, {usage, std::move(handler)});
@@ -59,6 +102,7 @@ void Rules::trigger(const QString& usage)
 
 void Rules::define(QHash<QString, Word>& words, Word word)
 {
+    word.arity = Arity::of(word.usage);
     const QString name = word.usage.section(u' ', 0, 0);
     if (words.contains(name))
         throw StepError(format("\"%s\" is defined twice", name));
@@ -70,7 +114,7 @@ const Rules::Word& Rules::lookUp(const QHash<QString, Word>& words, const Step& 
     const auto found = words.constFind(step.name);
     if (found == words.cend())
         throw StepError(format("unknown word \"%s\"", step.name));
-    checkUsage(found->usage, step);
+    checkUsage(found->usage, found->arity, step);
     return *found;
 }
 
@@ -100,7 +144,8 @@ void Rules::loadHead(const Step& head)
     if (head.name == u"on") {
         const QString trigger = head.text(0);
         lookUp(m_triggers, {trigger, {head.args.begin() + 1, head.args.end()}});
-        m_rules.push_back({trigger, head.texts(1)});
+        m_rules.push_back({head.texts(1)});
+        m_rulesOf[trigger].push_back(&m_rules.back());
     } else if (head.name != u"set" || !m_variables.contains(head.text(0))) {
         // Variables outlast a login, so a `set` at the margin only gives the first value.
         run(expanded(head, {}));
@@ -133,26 +178,24 @@ void Rules::run(const Step& step)
 
 bool Rules::fire(const QString& trigger, const QStringList& values)
 {
-    return std::ranges::any_of(m_rules, [&](const Rule& rule) {
-        const auto matches = match(rule, trigger, values);
+    return std::ranges::any_of(m_rulesOf.value(trigger), [&](const Rule* rule) {
+        const auto matches = match(*rule, values);
         if (matches)
-            runFrom(rule, 0, *matches);
+            runFrom(*rule, 0, *matches);
         return matches.has_value();
     });
 }
 
 void Rules::fireAll(const QString& trigger)
 {
-    for (const Rule& rule : m_rules) {
-        if (match(rule, trigger, {}))
-            runFrom(rule, 0, {});
+    for (const Rule* rule : m_rulesOf.value(trigger)) {
+        if (match(*rule, {}))
+            runFrom(*rule, 0, {});
     }
 }
 
-std::optional<QStringList> Rules::match(const Rule& rule, const QString& trigger, const QStringList& values) const
+std::optional<QStringList> Rules::match(const Rule& rule, const QStringList& values) const
 {
-    if (rule.trigger != trigger)
-        return std::nullopt;
     QStringList matches;
     for (int index = 0; index < rule.patterns.size(); ++index) {
         const auto found = matchPattern(rule.patterns[index], values.value(index));
@@ -190,20 +233,27 @@ void Rules::runFrom(const Rule& rule, size_t first, const QStringList& matches)
 
 Step Rules::expanded(Step step, const QStringList& matches) const
 {
-    static const QRegularExpression reference(R"(\$(?|([1-9])|([A-Za-z_]\w*)|\{(\w+)\}))");
     for (QJsonValue& value : step.args) {
         if (!value.isString())
             continue;
         const QString argument = value.toString();
+        if (!argument.contains(u'$'))
+            continue;
         QString result;
         qsizetype copied = 0;
-        for (const auto& found : reference.globalMatch(argument)) {
-            const QString name = found.captured(1);
-            result += argument.mid(copied, found.capturedStart() - copied);
-            result += matches.value(name.toInt() - 1, m_variables.value(name, found.captured()));
-            copied = found.capturedEnd();
+        for (qsizetype at = argument.indexOf(u'$'); at >= 0; at = argument.indexOf(u'$', at + 1)) {
+            const Reference reference = referenceAt(argument, at);
+            if (reference.end == at)
+                continue;
+            result += QStringView(argument).sliced(copied, at - copied);
+            const QString written = argument.sliced(at, reference.end - at);
+            const QString name = reference.name.toString();
+            result += matches.value(name.toInt() - 1, m_variables.value(name, written));
+            copied = reference.end;
+            at = reference.end - 1;
         }
-        value = result + argument.mid(copied);
+        result += QStringView(argument).sliced(copied);
+        value = result;
     }
     return step;
 }

@@ -34,14 +34,23 @@ public:
     void fireAll(const QString& trigger);
     void cancelDelayed() { m_delayed.clear(); }
 
+    /// How many arguments a usage asks for, and allows.
+    struct Arity {
+        qsizetype required = 0;
+        qsizetype most = 0;
+
+        static Arity of(const QString& usage);
+    };
+
 private:
     struct Word {
         QString usage;
         Handler handler;
+        /// Counted once, as a step is checked each time it runs.
+        Arity arity;
     };
 
     struct Rule {
-        QString trigger;
         QStringList patterns;
         std::vector<Step> conditions;
         std::vector<Step> steps;
@@ -52,7 +61,7 @@ private:
 
     void loadHead(const Step& head);
     void loadBody(const Step& line);
-    std::optional<QStringList> match(const Rule& rule, const QString& trigger, const QStringList& values) const;
+    std::optional<QStringList> match(const Rule& rule, const QStringList& values) const;
     void runFrom(const Rule& rule, size_t first, const QStringList& matches);
     Step expanded(Step step, const QStringList& matches) const;
 
@@ -61,6 +70,8 @@ private:
     QHash<QString, Word> m_triggers;
     /// A delayed step keeps a reference to its rule.
     std::deque<Rule> m_rules;
+    /// Each trigger's rules, in the order they were loaded.
+    QHash<QString, std::vector<const Rule*>> m_rulesOf;
     Scope m_delayed;
 };
 

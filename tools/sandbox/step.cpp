@@ -35,9 +35,9 @@ std::vector<std::pair<QString, QString>> properties(const Step& step, size_t fir
 
 std::optional<QStringList> matchPattern(const QString& pattern, const QString& text)
 {
-    const QStringList pieces = pattern.split(u'*');
-    if (pieces.size() == 1)
+    if (!pattern.contains(u'*'))
         return pattern == text ? std::optional(QStringList()) : std::nullopt;
+    const QStringList pieces = pattern.split(u'*');
     if (!text.startsWith(pieces.front()))
         return std::nullopt;
 

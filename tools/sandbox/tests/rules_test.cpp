@@ -66,6 +66,14 @@ TEST_F(SandboxRules, AFlowKeepsItsStateAndItsDelays)
     EXPECT_EQ(variables["gold"], "0");
 }
 
+TEST_F(SandboxRules, OnlyAWholeReferenceIsReplaced)
+{
+    load("set gold 7\nset gold_2 8\n"
+         "on said \"ref *\"\n  out \"$1|${1}|$12|$0|$|${gold|${}|$gold_2|$gold.|$$gold|${gold}${gold}\"\n");
+    rules.fire("said", {"ref x"});
+    EXPECT_EQ(out, QStringList({"x|x|x2|$0|$|${gold|${}|8|7.|$7|77"}));
+}
+
 TEST_F(SandboxRules, AWrongLineIsNamed)
 {
     const std::pair<const char*, const char*> cases[]{
