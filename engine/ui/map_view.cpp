@@ -142,10 +142,12 @@ void MapView::requestFrame()
     // However often the world changes, the map is drawn no faster than the frame rate.
     const Millis now = m_state->ui.scheduler().now();
     const Millis due = std::chrono::ceil<Millis>(m_nextFrame);
-    if (due <= now)
+    if (due <= now) {
         drawNow();
-    else
+    } else {
         m_timer = m_state->ui.scheduler().after(due - now, [this] { drawNow(); });
+        m_state->ui.paceFrames(due);
+    }
 }
 
 void MapView::drawNow()
@@ -159,10 +161,13 @@ void MapView::drawNow()
     // Widgets that follow creatures move before the window's frame begins: moved while it is being prepared, they
     // would cost it a second frame.
     m_state->frame.raise(m_state->geometry.at(now));
-    if (m_state->ui.graphics().isAccelerated())
-        update();
-    else // Nothing is drawn, so nothing says when the picture changes; those widgets still need a pace.
+    if (!m_state->ui.graphics().isAccelerated()) {
+        // Nothing is drawn, so nothing says when the picture changes; those widgets still need a pace.
         m_timer = m_state->ui.scheduler().after(std::chrono::ceil<Millis>(framePeriod()), [this] { drawNow(); });
+        return;
+    }
+    update();
+    m_state->ui.drawPacedFrame();
 }
 
 void MapView::scheduleFrame()
@@ -175,6 +180,7 @@ void MapView::scheduleFrame()
     const Millis now = m_state->ui.scheduler().now();
     const Millis due = std::max(next, std::chrono::ceil<Millis>(m_nextFrame));
     m_timer = m_state->ui.scheduler().after(std::max(due - now, 0ms), [this] { drawNow(); });
+    m_state->ui.paceFrames(due);
 }
 
 std::chrono::duration<double, std::milli> MapView::framePeriod() const

@@ -22,6 +22,7 @@
 #include <QQmlContext>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace velmo {
 namespace {
@@ -53,10 +54,19 @@ public:
         QQuickGraphicsConfiguration configuration;
         configuration.setDepthBufferFor2D(false);
         setGraphicsConfiguration(configuration);
+        m_retry.setSingleShot(true);
+        QObject::connect(&m_retry, &QTimer::timeout, this, [this] {
+            drawsAtOnce = true;
+            requestUpdate();
+        });
     }
 
     /// Null while the toolkit is being taken down.
     Ui* ui;
+    /// When the map's next frame is due, on the scheduler's clock.
+    Millis pacedFrame{0};
+    /// A frame forced by `Ui::settle`, or one that has waited its turn.
+    bool drawsAtOnce = false;
 
 protected:
     bool event(QEvent* event) override
@@ -68,9 +78,26 @@ protected:
     }
 
 private:
+    /// A frame asked for just before the map's own is left to it. Should the map's frame not come (the map is hidden,
+    /// or the game ends), the frame is asked for again when it would have.
+    bool waitsForMap()
+    {
+        const Millis wait = pacedFrame - ui->scheduler().now();
+        if (std::exchange(drawsAtOnce, false) || wait <= 0ms || wait > Ui::MaxPacedWait)
+            return false;
+        if (!m_retry.isActive())
+            m_retry.start(wait + 1ms);
+        return true;
+    }
+
     bool route(QEvent& event)
     {
         switch (event.type()) {
+        case QEvent::UpdateRequest:
+            if (waitsForMap())
+                return true;
+            m_retry.stop();
+            return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const bool taken = ui->keys().handle(static_cast<QKeyEvent&>(event));
@@ -104,6 +131,8 @@ private:
             return false;
         }
     }
+
+    QTimer m_retry;
 };
 
 } // namespace
@@ -304,8 +333,20 @@ void Ui::destroy(const Widget& widget)
 
 void Ui::settle()
 {
+    m_parts->window.drawsAtOnce = true;
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&m_parts->window, &frame);
+}
+
+void Ui::paceFrames(Millis due)
+{
+    m_parts->window.pacedFrame = due;
+}
+
+void Ui::drawPacedFrame()
+{
+    m_parts->window.drawsAtOnce = true;
+    m_parts->window.requestUpdate();
 }
 
 bool Ui::isWarmingUp() const

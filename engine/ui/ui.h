@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/scheduler.h"
 #include "engine/ui/popup_menu.h"
 #include "engine/ui/widget.h"
 
@@ -80,6 +81,13 @@ public:
 
     /// Lays out and draws what has changed, now.
     void settle();
+    /// The map draws at its own pace while its world moves, and its next frame is due at `due`. A frame that a
+    /// widget asks for less than `MaxPacedWait` before that waits for it, so that the window draws no more often
+    /// than the map does (at most at the screen's rate); it waits no longer than that either way.
+    void paceFrames(Millis due);
+    /// The map's own frame, which waits for nothing.
+    void drawPacedFrame();
+    static constexpr Millis MaxPacedWait = 17ms;
     /// For some frames after the first, the window makes ahead what a window's first frame would otherwise wait for.
     bool isWarmingUp() const;
     QImage screenshot();

@@ -10,11 +10,13 @@
 #include "tools/scenario/stage.h"
 #include "tools/testing/testing.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace velmo {
 namespace {
@@ -74,6 +76,39 @@ TEST_F(Toolkit, ALayerAddsNoWidgetAndGoesWithItsOwn)
     first.destroy();
     ui.clearCaches();
     EXPECT_THAT(holder.children(), ElementsAre(second, moved));
+}
+
+TEST_F(Toolkit, AFrameAskedForJustBeforeTheMapsWaitsForIt)
+{
+    auto& window = static_cast<QQuickWindow&>(ui.window());
+    int frames = 0;
+    const QObject counting;
+    QObject::connect(&window, &QQuickWindow::afterFrameEnd, &counting, [&] { ++frames; });
+    const auto framesWithin = [&](Millis span) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < span.count())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        return std::exchange(frames, 0);
+    };
+    framesWithin(50ms);
+
+    // The scenario's clock stands still, so the map's frame never comes: the one asked for comes in its place.
+    ui.paceFrames(stage.scheduler().now() + 15ms);
+    window.requestUpdate();
+    EXPECT_EQ(framesWithin(8ms), 0);
+    EXPECT_EQ(framesWithin(300ms), 1);
+
+    ui.paceFrames(stage.scheduler().now() + 15ms);
+    ui.drawPacedFrame();
+    EXPECT_GE(framesWithin(8ms), 1);
+    ui.settle();
+    EXPECT_EQ(frames, 1);
+
+    // A frame of the map further off than one frame holds nothing back.
+    ui.paceFrames(stage.scheduler().now() + Ui::MaxPacedWait + 1ms);
+    window.requestUpdate();
+    EXPECT_GE(framesWithin(8ms), 1);
 }
 
 TEST_F(Toolkit, StockWidgetsAnswerThePlayer)
