@@ -91,9 +91,13 @@ Widget BigWindows::acharJanelaGrande() const
     Widget found;
     for (const Widget& parent : {m_module.ui().root(), game.getRootPanel()}) {
         for (const Widget& widget : parent.children()) {
+            if (!widget.isVisible() || widget.isPhantom() || std::ranges::find(own, widget) != own.end())
+                continue;
+            // A window shown since the last frame has its size only once it is laid out.
+            widget.layOut();
             const bool big = widget.width() > BigShare * room.width() && widget.height() > BigShare * room.height()
                              && widget.width() < room.width() + BackdropExcess;
-            if (big && widget.isVisible() && !widget.isPhantom() && std::ranges::find(own, widget) == own.end())
+            if (big)
                 found = widget;
         }
     }
