@@ -19,26 +19,32 @@ struct Reference {
     qsizetype end;
 };
 
+qsizetype wordLength(QStringView text)
+{
+    qsizetype length = 0;
+    while (length < text.size() && isWordCharacter(text[length]))
+        ++length;
+    return length;
+}
+
 Reference referenceAt(const QString& text, qsizetype at)
 {
+    const Reference none{{}, at};
     const QStringView rest = QStringView(text).sliced(at + 1);
     if (rest.isEmpty())
-        return {{}, at};
+        return none;
     if (rest[0] >= u'1' && rest[0] <= u'9')
         return {rest.first(1), at + 2};
-    const bool braced = rest[0] == u'{';
-    const qsizetype first = braced ? 1 : 0;
-    qsizetype length = 0;
-    while (first + length < rest.size() && isWordCharacter(rest[first + length]))
-        ++length;
-    const bool startsName = rest[0] == u'_' || (rest[0].isLetter() && rest[0].unicode() < 0x80);
-    if (length == 0 || (!braced && !startsName))
-        return {{}, at};
-    if (!braced)
-        return {rest.first(length), at + 1 + length};
-    if (first + length >= rest.size() || rest[first + length] != u'}')
-        return {{}, at};
-    return {rest.sliced(first, length), at + 1 + first + length + 1};
+    if (rest[0] == u'{') {
+        const qsizetype length = wordLength(rest.sliced(1));
+        if (length == 0 || length + 1 >= rest.size() || rest[length + 1] != u'}')
+            return none;
+        return {rest.sliced(1, length), at + length + 3};
+    }
+    if (rest[0] != u'_' && !(rest[0].isLetter() && rest[0].unicode() < 0x80))
+        return none;
+    const qsizetype length = wordLength(rest);
+    return {rest.first(length), at + 1 + length};
 }
 
 void checkUsage(const QString& usage, Rules::Arity arity, const Step& step)
@@ -178,7 +184,7 @@ void Rules::run(const Step& step)
 
 bool Rules::fire(const QString& trigger, const QStringList& values)
 {
-    return std::ranges::any_of(m_rulesOf.value(trigger), [&](const Rule* rule) {
+    return std::ranges::any_of(rulesOf(trigger), [&](const Rule* rule) {
         const auto matches = match(*rule, values);
         if (matches)
             runFrom(*rule, 0, *matches);
@@ -188,10 +194,17 @@ bool Rules::fire(const QString& trigger, const QStringList& values)
 
 void Rules::fireAll(const QString& trigger)
 {
-    for (const Rule* rule : m_rulesOf.value(trigger)) {
+    for (const Rule* rule : rulesOf(trigger)) {
         if (match(*rule, {}))
             runFrom(*rule, 0, {});
     }
+}
+
+const std::vector<const Rules::Rule*>& Rules::rulesOf(const QString& trigger) const
+{
+    static const std::vector<const Rule*> none;
+    const auto found = m_rulesOf.constFind(trigger);
+    return found == m_rulesOf.cend() ? none : *found;
 }
 
 std::optional<QStringList> Rules::match(const Rule& rule, const QStringList& values) const
@@ -237,11 +250,12 @@ Step Rules::expanded(Step step, const QStringList& matches) const
         if (!value.isString())
             continue;
         const QString argument = value.toString();
-        if (!argument.contains(u'$'))
+        const qsizetype first = argument.indexOf(u'$');
+        if (first < 0)
             continue;
         QString result;
         qsizetype copied = 0;
-        for (qsizetype at = argument.indexOf(u'$'); at >= 0; at = argument.indexOf(u'$', at + 1)) {
+        for (qsizetype at = first; at >= 0; at = argument.indexOf(u'$', at + 1)) {
             const Reference reference = referenceAt(argument, at);
             if (reference.end == at)
                 continue;

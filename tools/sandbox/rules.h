@@ -61,6 +61,7 @@ private:
 
     void loadHead(const Step& head);
     void loadBody(const Step& line);
+    const std::vector<const Rule*>& rulesOf(const QString& trigger) const;
     std::optional<QStringList> match(const Rule& rule, const QStringList& values) const;
     void runFrom(const Rule& rule, size_t first, const QStringList& matches);
     Step expanded(Step step, const QStringList& matches) const;
