@@ -10,6 +10,7 @@ Item {
     readonly property url url: pictureGeneration >= 0 ? pictureUrl(image) : ""
     readonly property bool hasImage: url.toString() !== ""
     property alias fillMode: view.fillMode
+    property alias asynchronous: view.asynchronous
 
     implicitWidth: 16
     implicitHeight: 16

@@ -58,8 +58,9 @@ void Programs::compile(Program& target, const Shader& shader) const
     program.bindAttributeLocation("a_position", PositionAttribute);
     program.bindAttributeLocation("a_texCoord", TexCoordAttribute);
     program.bindAttributeLocation("a_color", ColorAttribute);
-    if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, m_shaders.vertexSource())
-        || !program.addShaderFromSourceCode(QOpenGLShader::Fragment, m_shaders.prelude() + shader.source)
+    // Qt keeps the linked program on disk by its sources, so that a later start skips the compiler.
+    if (!program.addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, m_shaders.vertexSource())
+        || !program.addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, m_shaders.prelude() + shader.source)
         || !program.link()) {
         log::error("Unable to compile the shader '%s': %s", shader.name, program.log().trimmed());
         return;

@@ -62,6 +62,8 @@ Item {
         width: root.portrait ? 230 : root.wide ? 250 : Math.min(root.width, 320)
         height: Math.round(width * 0.528)
         image: "/client_entergame/images/logo"
+        // The largest picture of the window: read beside it rather than before it, and there by its first frame.
+        asynchronous: true
     }
 
     Column {
