@@ -31,6 +31,9 @@ WindowMeter::WindowMeter(scenario::Stage& stage)
     connect(window, &QQuickWindow::afterFrameEnd, this, &WindowMeter::onFrame);
     m_sinceAnswer.start();
     m_sinceFrame.start();
+    // The stage enters the world without drawing it. Its first frames build the whole screen, and would otherwise be
+    // counted to whatever the scenario's first step opens.
+    m_stage.settle();
     onFrame();
 }
 
