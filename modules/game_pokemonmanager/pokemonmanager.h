@@ -94,6 +94,7 @@ private:
     void onGameEnd();
 
     void wireWindow(const Widget& window);
+    void prepareWindow();
     void switchPage(const QString& name);
     void drawHeader();
     void updatePartyBar();

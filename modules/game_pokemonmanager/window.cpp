@@ -59,6 +59,16 @@ void PokemonManager::wireWindow(const Widget& window)
     });
 }
 
+/// The game's largest window is made, hidden, with the game screen, and so is the page it opens on: its first opening
+/// then only fills them, as every later one does.
+void PokemonManager::prepareWindow()
+{
+    const Widget window = m_window.widget();
+    const MenuEntry& first = entryOf("summary");
+    if (Page& page = *m_pages.at(first.layout); window && !page.isDrawn())
+        page.attach(lazyPage(window["pages"], first.layout));
+}
+
 void PokemonManager::switchPage(const QString& name)
 {
     if (!m_window.exists())
