@@ -32,7 +32,7 @@ void PokemonManager::init()
     scope().key(module<interface::GameInterface>().getRootPanel(), "Ctrl+D", [this] { toggle(); });
     note(format("Modulo carregado. OPCODE=%d", OPCODE));
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
-    scope().onGameStart([this] { prepareWindow(); });
+    scope().prepareAtGameStart(m_window, [this](const Widget& window) { prepareWindow(window); });
     scope().onGameEnd([this] { onGameEnd(); }, Order::Front);
     // The page that was shown comes back with the window.
     scope().onExit([this] { game().keptForGame<KeptPage>()->name = m_pageName; });

@@ -94,7 +94,7 @@ private:
     void onGameEnd();
 
     void wireWindow(const Widget& window);
-    void prepareWindow();
+    void prepareWindow(const Widget& window);
     void switchPage(const QString& name);
     void drawHeader();
     void updatePartyBar();

@@ -59,13 +59,11 @@ void PokemonManager::wireWindow(const Widget& window)
     });
 }
 
-/// The game's largest window is made, hidden, with the game screen, and so is the page it opens on: its first opening
-/// then only fills them, as every later one does.
-void PokemonManager::prepareWindow()
+/// The page that the window opens on is made with it.
+void PokemonManager::prepareWindow(const Widget& window)
 {
-    const Widget window = m_window.widget();
     const MenuEntry& first = entryOf("summary");
-    if (Page& page = *m_pages.at(first.layout); window && !page.isDrawn())
+    if (Page& page = *m_pages.at(first.layout); !page.isDrawn())
         page.attach(lazyPage(window["pages"], first.layout));
 }
 

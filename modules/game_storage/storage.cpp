@@ -24,6 +24,7 @@ void Storage::init()
     m_pc.channel = scope().channel(OPCODE);
     listen(m_pc.channel);
     m_pc.window = scope().window("storage", [this](const Widget& window) { wire(window); });
+    scope().prepareAtGameStart(m_pc.window, [this](const Widget&) { m_pc.showPage("PCBoxPage"); });
     m_clickHook.installClickHook(*this);
     scope().onGameEnd([this] {
         m_pc.cart = {};

@@ -130,6 +130,14 @@ FeatureWindow ModuleScope::window(const QString& layout, std::function<void(cons
     return window;
 }
 
+void ModuleScope::prepareAtGameStart(const FeatureWindow& window, std::function<void(const Widget&)> prepare)
+{
+    onGameStart([window, prepare = std::move(prepare)] {
+        if (const Widget made = window.widget(); made && prepare)
+            prepare(made);
+    });
+}
+
 void ModuleScope::reopenAfterReload(const FeatureWindow& window, const QString& layout, const Action& reopen)
 {
     Game& game = client().game();

@@ -42,6 +42,9 @@ public:
     Widget create(const QString& layout, const Widget& parent);
     /// A window of the game screen that is built when first needed, wired once by `wire`, and hidden at game end.
     FeatureWindow window(const QString& layout, std::function<void(const Widget&)> wire);
+    /// Builds the window, hidden, at every game start, and then `prepare` with it: the largest windows are made with
+    /// the game screen, so that their first opening only fills them.
+    void prepareAtGameStart(const FeatureWindow& window, std::function<void(const Widget&)> prepare = {});
     /// A window that was open when the modules were reloaded during a game is opened again by `reopen`, in its place.
     /// Call it once the module is ready to draw the window.
     void reopenAfterReload(const FeatureWindow& window, const QString& layout, const Action& reopen);
