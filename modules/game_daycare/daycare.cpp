@@ -39,6 +39,7 @@ void Daycare::init()
     });
     m_channel.on("CLOSE", [this](const Message&) { hide(true); });
     m_window = scope().window("daycare", [this](const Widget& window) { wire(window); });
+    scope().prepareAtGameStart(m_window, [this](const Widget&) { redraw(); });
     scope().onGameEnd([this] {
         hide(true);
         if (std::exchange(m_unlockArmed, false))
