@@ -59,6 +59,7 @@ void Market::init()
                [this](int requestId, const std::vector<MarketOffer>& offers) { showOffers(requestId, offers); });
     scope().messageMode(MessageMode::Market, [this](MessageMode, const QString& text) { displayMessage(text); });
     m_window = scope().window("market", [this](const Widget& window) { wire(window); });
+    scope().prepareAtGameStart(m_window);
     // The session still exists while these run, so closing here must not tell the server.
     scope().onGameEnd([this] {
         reset();

@@ -25,6 +25,7 @@ void Pokedex::init()
 {
     log::info("[Pokedex] VELMO V3 carregada (tentativas X/Y + evolucao)");
     m_window = scope().window("pokedex", [this](const Widget& window) { wireWindow(window); });
+    scope().prepareAtGameStart(m_window);
     m_channel = scope().channel(OPCODE);
     listen();
     scope().onGameStart([this] {
