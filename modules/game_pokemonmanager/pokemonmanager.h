@@ -95,6 +95,8 @@ private:
 
     void wireWindow(const Widget& window);
     void prepareWindow(const Widget& window);
+    /// The page of that layout, drawn in `view` if it is not drawn yet.
+    Page& pageIn(const QString& layout, const Widget& view);
     void switchPage(const QString& name);
     void drawHeader();
     void updatePartyBar();

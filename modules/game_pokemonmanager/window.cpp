@@ -62,9 +62,16 @@ void PokemonManager::wireWindow(const Widget& window)
 /// The page that the window opens on is made with it.
 void PokemonManager::prepareWindow(const Widget& window)
 {
-    const MenuEntry& first = entryOf("summary");
-    if (Page& page = *m_pages.at(first.layout); !page.isDrawn())
-        page.attach(lazyPage(window["pages"], first.layout));
+    const QString& layout = entryOf("summary").layout;
+    pageIn(layout, lazyPage(window["pages"], layout));
+}
+
+Page& PokemonManager::pageIn(const QString& layout, const Widget& view)
+{
+    Page& page = *m_pages.at(layout);
+    if (!page.isDrawn())
+        page.attach(view);
+    return page;
 }
 
 void PokemonManager::switchPage(const QString& name)
@@ -78,11 +85,7 @@ void PokemonManager::switchPage(const QString& name)
     for (const Widget& button : menu.children())
         button.setOn(button.id() == entry.button);
 
-    const Widget view = showOnlyPage(m_window["pages"], entry.layout);
-    Page& page = *m_pages.at(entry.layout);
-    if (!page.isDrawn())
-        page.attach(view);
-    m_page = &page;
+    m_page = &pageIn(entry.layout, showOnlyPage(m_window["pages"], entry.layout));
     m_pageName = name;
     m_window["pageArea"].set("contentX", 0).set("contentY", 0);
     updateUI();
