@@ -43,8 +43,6 @@ void ThingView::paint(QPainter* painter)
     Ui* ui = Ui::of(this);
     if (!ui)
         return;
-    if (!m_reloaded.active())
-        m_reloaded = ui->services().things.reloaded.subscribe([this] { update(); });
     Pictures& pictures = ui->graphics().pictures();
     pictures.prepare(TileSize * SpriteScale, window()->devicePixelRatio());
     paintThing(*painter, *ui, pictures);
@@ -62,6 +60,12 @@ QSGNode* ThingView::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
 void ThingView::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickPaintedItem::itemChange(change, value);
+    // From its window on rather than from its first paint, which comes whenever a frame happens to find it shown.
+    if (change == ItemSceneChange) {
+        m_reloaded.cancel();
+        if (Ui* ui = Ui::of(this))
+            m_reloaded = ui->services().things.reloaded.subscribe([this] { update(); });
+    }
     // What was passed over while it was hidden.
     if (change == ItemVisibleHasChanged && value.boolValue)
         update();
