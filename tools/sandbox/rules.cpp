@@ -47,6 +47,24 @@ Reference referenceAt(const QString& text, qsizetype at)
     return {rest.first(length), at + 1 + length};
 }
 
+/// Each reference of a text, in order.
+template<typename Visit>
+void forEachReference(const QString& text, Visit visit)
+{
+    for (qsizetype at = text.indexOf(u'$'); at >= 0; at = text.indexOf(u'$', at + 1)) {
+        const Reference reference = referenceAt(text, at);
+        if (reference.end == at)
+            continue;
+        visit(at, reference);
+        at = reference.end - 1;
+    }
+}
+
+bool isMatch(const Reference& reference)
+{
+    return reference.name[0].isDigit();
+}
+
 void checkUsage(const QString& usage, Rules::Arity arity, const Step& step)
 {
     const qsizetype given = std::ssize(step.args);
@@ -63,26 +81,26 @@ void checkUsage(const QString& usage, const Step& step)
 
 Rules::Rules(Scheduler& scheduler, Variables& variables) : m_variables(variables), m_delayed(scheduler)
 {
-    step("set NAME VALUE", [this](const Step& step) { m_variables[step.text(0)] = step.text(1); });
-    step("lower NAME TEXT", [this](const Step& step) { m_variables[step.text(0)] = step.text(1).toLower(); });
-    step("add NAME NUMBER", [this](const Step& step) {
+    step("set VARIABLE VALUE", [this](const Step& step) { m_variables[step.text(0)] = step.text(1); });
+    step("lower VARIABLE TEXT", [this](const Step& step) { m_variables[step.text(0)] = step.text(1).toLower(); });
+    step("add VARIABLE NUMBER", [this](const Step& step) {
         const qint64 sum = toNumber(m_variables.value(step.text(0), "0")) + step.number(1);
         m_variables[step.text(0)] = QString::number(sum);
     });
-    step("subtract NAME NUMBER", [this](const Step& step) {
+    step("subtract VARIABLE NUMBER", [this](const Step& step) {
         run({"add", {step.text(0), QString::number(-step.number(1))}});
     });
     // A fee in per mille: the variable times NUMBER, divided by a thousand and rounded down.
-    step("permille NAME NUMBER", [this](const Step& step) {
+    step("permille VARIABLE NUMBER", [this](const Step& step) {
         const qint64 value = toNumber(m_variables.value(step.text(0), "0"));
         m_variables[step.text(0)] = QString::number(qint64(static_cast<__int128>(value) * step.number(1) / 1000));
     });
-    step("multiply NAME NUMBER", [this](const Step& step) {
+    step("multiply VARIABLE NUMBER", [this](const Step& step) {
         const qint64 product =
             floorToNumber(double(toNumber(m_variables.value(step.text(0), "0"))) * double(step.number(1)));
         m_variables[step.text(0)] = QString::number(product);
     });
-    step("set-time NAME SECONDS", [this, &scheduler](const Step& step) {
+    step("set-time VARIABLE SECONDS", [this, &scheduler](const Step& step) {
         m_variables[step.text(0)] = QString::number(scheduler.unixTime() + step.number(1));
     });
     trigger("do NAME [PATTERN...]");
@@ -109,6 +127,11 @@ void Rules::trigger(const QString& usage)
 void Rules::define(QHash<QString, Word>& words, Word word)
 {
     word.arity = Arity::of(word.usage);
+    const QStringList parameters = word.usage.split(u' ').sliced(1);
+    for (size_t index = 0; index < size_t(parameters.size()); ++index) {
+        if (QString(parameters[qsizetype(index)]).remove(u'[').remove(u']') == u"VARIABLE")
+            word.assigned.push_back(index);
+    }
     const QString name = word.usage.section(u' ', 0, 0);
     if (words.contains(name))
         throw StepError(format("\"%s\" is defined twice", name));
@@ -152,7 +175,10 @@ void Rules::loadHead(const Step& head)
         lookUp(m_triggers, {trigger, {head.args.begin() + 1, head.args.end()}});
         m_rules.push_back({head.texts(1)});
         m_rulesOf[trigger].push_back(&m_rules.back());
-    } else if (head.name != u"set" || !m_variables.contains(head.text(0))) {
+        return;
+    }
+    m_written.push_back(head);
+    if (head.name != u"set" || !m_variables.contains(head.text(0))) {
         // Variables outlast a login, so a `set` at the margin only gives the first value.
         run(expanded(head, {}));
     }
@@ -166,6 +192,7 @@ void Rules::loadBody(const Step& line)
         if (!rule.steps.empty())
             throw StepError("a condition belongs to the whole rule: write it before the steps");
         rule.conditions.push_back(line);
+        m_written.push_back(line);
         return;
     }
     if (line.name == u"after") {
@@ -175,6 +202,57 @@ void Rules::loadBody(const Step& line)
         lookUp(m_steps, line);
     }
     rule.steps.push_back(line);
+    m_written.push_back(line);
+}
+
+void Rules::checkReferences() const
+{
+    QSet<QString> names = m_provided;
+    QStringList shapes;
+    for (const Step& step : m_written) {
+        const auto word = m_steps.constFind(step.name);
+        if (word == m_steps.cend())
+            continue;
+        for (const size_t index : word->assigned) {
+            if (!step.has(index))
+                continue;
+            const QString name = step.text(index);
+            if (!name.contains(u'$')) {
+                names.insert(name);
+                continue;
+            }
+            // A name built from a match, as in `set slot$1 ...`, stands for every name of that shape.
+            QString shape;
+            qsizetype copied = 0;
+            forEachReference(name, [&](qsizetype at, const Reference& reference) {
+                shape += name.sliced(copied, at - copied) + u'*';
+                copied = reference.end;
+            });
+            shapes << shape + name.sliced(copied);
+        }
+    }
+    // Where the scripts give some names of a shape their first values one by one, as the contacts' notes, a rule that
+    // sets one by a match runs only after an answer: each name that is used must then be given its own first value.
+    const auto givenOneByOne = [&](const QString& shape) {
+        return std::ranges::any_of(names, [&](const QString& name) { return matchPattern(shape, name).has_value(); });
+    };
+    shapes.removeIf(givenOneByOne);
+    const auto isSet = [&](const QString& name) {
+        return names.contains(name) || std::ranges::any_of(shapes, [&](const QString& shape) {
+                   return matchPattern(shape, name).has_value();
+               });
+    };
+    for (const Step& step : m_written) {
+        for (const QJsonValue& value : step.args) {
+            if (!value.isString())
+                continue;
+            forEachReference(value.toString(), [&](qsizetype, const Reference& reference) {
+                if (!isMatch(reference) && !isSet(reference.name.toString()))
+                    throw StepError(
+                        format("%s: no script sets the variable \"%s\"", step.where(), reference.name.toString()));
+            });
+        }
+    }
 }
 
 void Rules::run(const Step& step)
@@ -250,22 +328,17 @@ Step Rules::expanded(Step step, const QStringList& matches) const
         if (!value.isString())
             continue;
         const QString argument = value.toString();
-        const qsizetype first = argument.indexOf(u'$');
-        if (first < 0)
+        if (!argument.contains(u'$'))
             continue;
         QString result;
         qsizetype copied = 0;
-        for (qsizetype at = first; at >= 0; at = argument.indexOf(u'$', at + 1)) {
-            const Reference reference = referenceAt(argument, at);
-            if (reference.end == at)
-                continue;
+        forEachReference(argument, [&](qsizetype at, const Reference& reference) {
             result += QStringView(argument).sliced(copied, at - copied);
             const QString written = argument.sliced(at, reference.end - at);
             const QString name = reference.name.toString();
             result += matches.value(name.toInt() - 1, m_variables.value(name, written));
             copied = reference.end;
-            at = reference.end - 1;
-        }
+        });
         result += QStringView(argument).sliced(copied);
         value = result;
     }

@@ -4,13 +4,15 @@
 #include "tools/sandbox/step.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace velmo::sandbox {
 
 using Variables = QHash<QString, QString>;
 
 /// The vocabulary of the server's steps and triggers, and the rules that the scripts build from them.
-/// A usage such as "item ITEM PLACE [COUNT]" gives the word and the number of arguments; "..." allows more.
+/// A usage such as "item ITEM PLACE [COUNT]" gives the word and the number of arguments; "..." allows more. A
+/// parameter written VARIABLE names a variable that the step sets.
 class Rules {
 public:
     using Handler = std::function<void(const Step&)>;
@@ -23,6 +25,12 @@ public:
 
     /// A step at the margin runs at once. Throws `StepError`, which names the line.
     void load(const QString& path);
+
+    /// A variable that the sandbox sets itself, such as the character's name.
+    void provide(const QString& name) { m_provided.insert(name); }
+    /// After the last script: throws `StepError`, naming the line, where a step refers to a variable that no loaded
+    /// step sets and that nothing provides, as such a reference would otherwise be sent as it was written.
+    void checkReferences() const;
 
     bool hasStep(const QString& name) const { return m_steps.contains(name); }
     /// Runs one step as it is written. Throws `StepError`.
@@ -48,6 +56,8 @@ private:
         Handler handler;
         /// Counted once, as a step is checked each time it runs.
         Arity arity;
+        /// The arguments that name a variable that the step sets.
+        std::vector<size_t> assigned;
     };
 
     struct Rule {
@@ -67,6 +77,9 @@ private:
     Step expanded(Step step, const QStringList& matches) const;
 
     Variables& m_variables;
+    QSet<QString> m_provided;
+    /// Every step and condition loaded, for `checkReferences`.
+    std::vector<Step> m_written;
     QHash<QString, Word> m_steps;
     QHash<QString, Word> m_triggers;
     /// A delayed step keeps a reference to its rule.

@@ -35,8 +35,10 @@ World::World(WorldSource& source)
     m_rules.trigger("start");
     for (const Concern::SetUp setUp : Concern::all())
         setUp(*this);
+    m_rules.provide("player");
     for (const QString& script : source.scriptFiles)
         m_rules.load(script);
+    m_rules.checkReferences();
 }
 
 World::~World() = default;

@@ -29,7 +29,7 @@ public:
 
         world.rules().trigger("defeat NAME [PLACE]");
         world.rules().step("clear-target", [this](const Step&) { clearTarget(); });
-        world.rules().step("attack-nearest NAME", [this](const Step& step) { attackNearest(step.text(0)); });
+        world.rules().step("attack-nearest VARIABLE", [this](const Step& step) { attackNearest(step.text(0)); });
         world.rules().step("die [TYPE] [PENALTY]", [this](const Step& step) {
             die({quint8(step.integer(0, 0)), quint8(step.integer(1, 100))});
         });

@@ -79,7 +79,7 @@ void Items::addSteps()
         m_reported = {step.integer(0), ids};
         noteChange();
     });
-    rules.step("carried NAME ITEM", [this, &catalog](const Step& step) {
+    rules.step("carried VARIABLE ITEM", [this, &catalog](const Step& step) {
         m_world.variables()[step.text(0)] =
             QString::number(carriedCount(catalog.id(ThingCategory::Item, step.text(1))));
     });

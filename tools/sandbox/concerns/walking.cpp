@@ -35,7 +35,7 @@ void setUp(World& world)
     world.rules().step("teleport PLACE",
                        [&world](const Step& step) { world.jumpActor(world.player(), world.place(step, 0)); });
     // The player's place, for scripts that report it: `where x y z` sets the three variables.
-    world.rules().step("where X Y Z", [&world](const Step& step) {
+    world.rules().step("where VARIABLE VARIABLE VARIABLE", [&world](const Step& step) {
         const Position at = world.player().position;
         world.variables()[step.text(0)] = QString::number(at.x);
         world.variables()[step.text(1)] = QString::number(at.y);

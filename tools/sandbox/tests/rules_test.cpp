@@ -14,14 +14,15 @@ protected:
         rules.step("out TEXT", [this](const Step& step) { out << step.text(0); });
     }
 
-    void load(const QByteArray& text)
+    void load(const QByteArray& text, Rules& into)
     {
         QTemporaryFile file;
         file.open();
         file.write(text);
         file.close();
-        rules.load(file.fileName());
+        into.load(file.fileName());
     }
+    void load(const QByteArray& text) { load(text, rules); }
 
     Scheduler scheduler{Scheduler::Time::Manual};
     Variables variables;
@@ -87,6 +88,36 @@ TEST_F(SandboxRules, AWrongLineIsNamed)
     for (const auto& [script, reason] : cases) {
         const QByteArray text = script;
         EXPECT_THAT([&] { load(text); }, testing::ThrowsMessage<StepError>(testing::HasSubstr(reason)));
+    }
+}
+
+TEST_F(SandboxRules, AReferenceToAVariableThatNoScriptSetsStopsTheLoad)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"set gold 5\nout \"R$ $gold $1 $$ ${gold}\"", nullptr},
+        {"on said x\n  out $later\non said y\n  add later 1", nullptr},
+        {"on said x\n  count a b\n  out \"$a $b $player\"", nullptr},
+        {"on said *\n  set row$1 x\non said y\n  out $row2", nullptr},
+        {"out $gold", ":1: out $gold: no script sets the variable \"gold\""},
+        {"set gold 5\non said x\n  out \"${gold}|${silver}\"", ":3: out \"${gold}|${silver}\": no script sets the "
+                                                               "variable \"silver\""},
+        {"on said x\n  if $flag 1\n  out x", "variable \"flag\""},
+        // A family whose names are given their first values one by one must give each that is used its own.
+        {"set note1 a\non said *\n  set note$1 b\non said y\n  out $note2", ":5: out $note2: no script sets"},
+    };
+    for (const auto& [script, reason] : cases) {
+        Rules fresh{scheduler, variables};
+        fresh.trigger("said PATTERN");
+        fresh.step("out TEXT", [](const Step&) {});
+        fresh.step("count VARIABLE [VARIABLE]", [](const Step&) {});
+        fresh.provide("player");
+        load(script, fresh);
+        if (reason)
+            EXPECT_THAT([&] { fresh.checkReferences(); }, testing::ThrowsMessage<StepError>(testing::HasSubstr(reason)))
+                << script;
+        else
+            EXPECT_NO_THROW(fresh.checkReferences()) << script;
+        variables.clear();
     }
 }
 
