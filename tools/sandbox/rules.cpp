@@ -322,6 +322,22 @@ void Rules::runFrom(const Rule& rule, size_t first, const QStringList& matches)
     }
 }
 
+QString withValues(const QString& text, const Variables& variables)
+{
+    QString result;
+    qsizetype copied = 0;
+    forEachReference(text, [&](qsizetype at, const Reference& reference) {
+        if (isMatch(reference))
+            return;
+        const auto value = variables.constFind(reference.name.toString());
+        if (value == variables.cend())
+            throw StepError(format("the sandbox has no variable \"%s\"", reference.name.toString()));
+        result += text.sliced(copied, at - copied) + *value;
+        copied = reference.end;
+    });
+    return result + text.sliced(copied);
+}
+
 Step Rules::expanded(Step step, const QStringList& matches) const
 {
     for (QJsonValue& value : step.args) {

@@ -10,6 +10,10 @@ namespace velmo::sandbox {
 
 using Variables = QHash<QString, QString>;
 
+/// The text with each variable that it names ("$name" or "${name}") replaced by its value; "$1" and the like stay as
+/// written. Throws `StepError` for a name that has no value.
+QString withValues(const QString& text, const Variables& variables);
+
 /// The vocabulary of the server's steps and triggers, and the rules that the scripts build from them.
 /// A usage such as "item ITEM PLACE [COUNT]" gives the word and the number of arguments; "..." allows more. A
 /// parameter written VARIABLE names a variable that the step sets.

@@ -30,6 +30,8 @@ public:
 
     World& world() { return m_worldServer.world(); }
     RequestLog& requests() { return m_source.requests; }
+    /// The scripts' variables, which outlast each world.
+    const Variables& variables() const { return m_source.variables; }
 
 private:
     std::unique_ptr<Things> m_things;

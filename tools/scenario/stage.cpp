@@ -1,6 +1,7 @@
 #include "tools/scenario/stage.h"
 
 #include "engine/core/application.h"
+#include "engine/core/text.h"
 #include "engine/net/http.h"
 #include "init/start_up.h"
 #include "tools/sandbox/local_client.h"
@@ -9,6 +10,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QWindow>
 
 namespace velmo::scenario {
@@ -150,20 +154,28 @@ void Stage::restart()
     start();
 }
 
-void Stage::run(const Step& step)
+void Stage::run(const Step& written)
 {
     // A unit test may have made requests since the last step.
     exchangeMessages();
-    const StepFunction* function = findStep(step.name);
+    const StepFunction* function = findStep(written.name);
+    const Step step = withSheet(written);
     try {
         if (function)
             (*function)(*this, step);
         else
             runServerStep(step);
-    } catch (const script::StepError&) {
+    } catch (const script::StepError& error) {
         // A fault is the likelier cause of the two.
         throwOnFault();
-        throw;
+        if (step.args == written.args)
+            throw;
+        QStringList values;
+        for (const QJsonValue& value : step.args)
+            values << QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
+                          .sliced(1)
+                          .chopped(1);
+        fail("%s (read as: %s %s)", error.what(), step.name, values.join(u' '));
     }
     settle();
     throwOnFault();
@@ -180,6 +192,27 @@ void Stage::run(const QString& lines)
             }
         }
     }
+}
+
+Step Stage::withSheet(Step step) const
+{
+    // "${gold:.}" groups the digits as the game's windows do, "25.220"; "${gold:,}" with commas.
+    static const QRegularExpression grouped(QStringLiteral("\\$\\{(\\w+):([.,])\\}"));
+    for (QJsonValue& value : step.args) {
+        if (!value.isString())
+            continue;
+        const QString text = value.toString();
+        QString result;
+        qsizetype copied = 0;
+        for (const QRegularExpressionMatch& match : grouped.globalMatch(text)) {
+            result += sandbox::withValues(text.sliced(copied, match.capturedStart() - copied), m_sandbox->variables());
+            const QString figure = sandbox::withValues("${" + match.captured(1) + "}", m_sandbox->variables());
+            result += groupDigits(figure, match.captured(2));
+            copied = match.capturedEnd();
+        }
+        value = result + sandbox::withValues(text.sliced(copied), m_sandbox->variables());
+    }
+    return step;
 }
 
 void Stage::runServerStep(const Step& step)

@@ -78,6 +78,9 @@ public:
 private:
     void start();
     void stop();
+    /// The step with the sandbox's variables, as they are now, in place of their names, so that a figure is held to
+    /// the account's sheet.
+    Step withSheet(Step step) const;
     void runServerStep(const Step& step);
     void exchangeMessages();
     void throwOnFault();

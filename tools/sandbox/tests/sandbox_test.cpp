@@ -114,6 +114,19 @@ TEST_F(SandboxTown, ThePlayersActionsReachTheScriptsRules)
     EXPECT_EQ(game.localPlayer()->stats.health, 500);
 }
 
+TEST_F(SandboxPlay, AScenarioTakesFiguresFromTheSandboxsVariablesAsTheyAreNow)
+{
+    stage.run("set gold 1250\nmessage Status \"Saldo: 1.250 gp ($gold), custa $500\"\n"
+              "shows \"Saldo: ${gold:.} gp (${gold}), custa $500\"");
+    stage.run("set gold 900");
+    const auto fails = [&](const char* step, const char* reason) {
+        EXPECT_THAT([&] { stage.run(step); }, testing::ThrowsMessage<script::StepError>(testing::HasSubstr(reason)))
+            << step;
+    };
+    fails("shows \"Saldo: $gold gp\"", "Saldo: 900 gp");
+    fails("hides \"$nobody\"", "the sandbox has no variable \"nobody\"");
+}
+
 TEST_F(SandboxPlay, AnInvitedPlayerJoinsAndCanBeFollowed)
 {
     stage.run("creature Guest trainer 5,0 id=2 kind=player\ncreature Other trainer 0,3");
