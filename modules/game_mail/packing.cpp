@@ -33,7 +33,13 @@ void Mail::drawCard(const Widget& widget, const MailCard& card)
         const bool room = m_basket.left(entry) > 0;
         widget["sub"].setText("Tem: " + amountText(entry.maximum));
         button.setEnabled(room).setText(room ? "+ Pacote" : "No pacote");
-        quantity.setText(QString::number(entry.maximum)).onEnter([button] { button.click(); });
+        quantity.setText(card.quantity).onEnter([button] { button.click(); });
+        quantity.onEdit([this, key = entry.key()](const QString& typed) {
+            const auto typedCard =
+                std::ranges::find(m_cards, key, [](const MailCard& each) { return each.entry.key(); });
+            if (typedCard != m_cards.end())
+                typedCard->quantity = typed;
+        });
     }
     button.onClick([this, card, quantity] { addToBasket(card, quantity.text()); });
 }

@@ -67,7 +67,8 @@ ListPage ListPage::read(const Message& message, const QString& currentTab)
                                                                 .maximum = held,
                                                                 .name = record.text(4, "?"),
                                                                 .clientId = record.integer(3),
-                                                                .source = pc ? "Do PC" : "Da mochila"}});
+                                                                .source = pc ? "Do PC" : "Da mochila"},
+                                                      .quantity = QString::number(held)});
                             }},
                        });
     return page;

@@ -32,6 +32,9 @@ struct MailCard {
     MailBasketEntry entry;
     /// Below 0 there is none.
     int iv = -1;
+    /// What its quantity field holds: the whole stack until the player types, then what was typed, so that a redraw
+    /// of the grid keeps it.
+    QString quantity;
 };
 
 /// Where the list stands; the send request repeats it.

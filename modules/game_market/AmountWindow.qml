@@ -21,7 +21,13 @@ MainWindow {
                 Layout.fillWidth: true
                 spacing: Theme.small
 
-                Slider { objectName: "amountScrollBar"; Layout.fillWidth: true }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Slider { objectName: "amountScrollBar"; Layout.fillWidth: true }
+                    // The chosen count from the start, not only once the item's picture shows it.
+                    Label { objectName: "amountCount"; Layout.minimumWidth: 72; horizontalAlignment: Text.AlignRight; font.weight: Font.DemiBold }
+                }
                 Label { objectName: "amountPrice"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.gold; font.weight: Font.DemiBold }
             }
         }

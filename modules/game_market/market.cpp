@@ -105,12 +105,18 @@ void Market::wireBrowse(const Widget& window)
 
 void Market::showMainTab(bool myOffers)
 {
+    // Coming back from the own offers, whose visit emptied the selected item's tables, asks for its offers again.
+    const bool back = !myOffers && m_window["myOffersPage"].isShown();
     m_window["marketOffersTab"].setOn(!myOffers);
     m_window["myOffersTab"].setOn(myOffers);
     m_window["marketOffersPage"].setVisible(!myOffers);
     m_window["myOffersPage"].setVisible(myOffers);
-    if (myOffers)
+    if (myOffers) {
         refreshMyOffers();
+    } else if (back && m_selected) {
+        clearItemOffers();
+        browse(*m_selected);
+    }
 }
 
 void Market::showOffersTab(bool history)

@@ -155,9 +155,14 @@ void Market::openAmountWindow(int type)
     const ItemWidget box = ItemWidget(window["item"]).setItemId(itemId, 1);
     const Widget bar = window["amountScrollBar"].setRange(1, most).setValue(1);
     const qint64 price = offer->price;
+    const auto drawCount = [window, most](int value) {
+        window["amountCount"].setText(format("%s de %s", amountText(value), amountText(most)));
+    };
+    drawCount(1);
     window["amountPrice"].setText(format("%sgp", amountText(price)));
-    bar.onChange("value", [window, box, bar, price] {
+    bar.onChange("value", [window, box, bar, price, drawCount] {
         box.setItemCount(bar.value());
+        drawCount(bar.value());
         window["amountPrice"].setText(format("%sgp", amountText(price * bar.value())));
     });
     const Action confirm = [this, bar, id = offer->id] {

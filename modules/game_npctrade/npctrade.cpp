@@ -266,7 +266,7 @@ void NpcTradeWindow::refreshSellAll()
     const Widget button = m_window["sellAllButton"].setEnabled(true).setTooltip({});
     QStringList lines;
     qint64 total = 0;
-    for (const TradeEntry& entry : kept().lists.selling) {
+    for (const TradeEntry& entry : kept().lists.sellingEachItem()) {
         const qint64 quantity = sellQuantity(entry.itemId());
         if (quantity <= 0)
             continue;
@@ -282,7 +282,7 @@ void NpcTradeWindow::refreshSellAll()
 
 void NpcTradeWindow::sellAll()
 {
-    for (const TradeEntry& entry : kept().lists.selling) {
+    for (const TradeEntry& entry : kept().lists.sellingEachItem()) {
         for (const int amount : batches(sellQuantity(entry.itemId()), LargestAmount))
             game().npcTrade().sell(entry.item, amount, isChecked("ignoreEquipped"));
     }

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmo::npctrade {
@@ -34,6 +35,16 @@ void TradeLists::setGoods(const NpcGoods& goods)
     held.clear();
     for (const NpcGoods::Held& item : goods.items)
         held[item.itemId] = std::min(MaxNumber, held[item.itemId] + item.count);
+}
+
+std::vector<TradeEntry> TradeLists::sellingEachItem() const
+{
+    std::vector<TradeEntry> once;
+    for (const TradeEntry& entry : selling) {
+        if (std::ranges::none_of(once, [&entry](const TradeEntry& kept) { return kept.itemId() == entry.itemId(); }))
+            once.push_back(entry);
+    }
+    return once;
 }
 
 qint64 TradeLists::heldCount(int itemId) const

@@ -32,6 +32,9 @@ struct TradeLists {
     void setGoods(const NpcGoods& goods);
     const std::vector<TradeEntry>& list(TradeType type) const { return type == TradeType::Buy ? buying : selling; }
     qint64 heldCount(int itemId) const;
+    /// The sell list with each item id once, at its first entry: a sale of everything sells an item once, however
+    /// often the NPC lists it.
+    std::vector<TradeEntry> sellingEachItem() const;
 };
 
 /// What `amount` costs: with backpacks, 20 more for a stack, or 20 for each 20 pieces of what does not stack.

@@ -12,8 +12,23 @@ Panel {
         spacing: Theme.gap
 
         Heading { objectName: "traTitle"; Layout.fillWidth: true }
-        Caption { text: "DESTINATARIO (ID OU NOME)" }
-        TextField { objectName: "transferTarget"; Layout.fillWidth: true; placeholderText: "ID da conta ou nome do jogador" }
+        // The recipient and the amount share a row, so that the button stays inside the window at 1020 x 644.
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
+
+            Caption { text: "DESTINATARIO (ID OU NOME)"; Layout.fillWidth: true; Layout.preferredWidth: 3 }
+            Caption { text: "VALOR"; Layout.fillWidth: true; Layout.preferredWidth: 2 }
+            TextField {
+                objectName: "transferTarget"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                placeholderText: "ID da conta ou nome do jogador"
+            }
+            TextField { objectName: "transferAmount"; Layout.fillWidth: true; Layout.preferredWidth: 2; placeholderText: "0" }
+        }
         Label {
             objectName: "targetName"
             Layout.fillWidth: true
@@ -21,8 +36,6 @@ Panel {
             color: Theme.hint
             font.pixelSize: Theme.fontSmall
         }
-        Caption { text: "VALOR" }
-        TextField { objectName: "transferAmount"; Layout.fillWidth: true; placeholderText: "0" }
         Paragraph { objectName: "transferInfo"; Layout.fillWidth: true; color: Theme.quiet; font.pixelSize: Theme.fontSmall }
         Item { Layout.fillHeight: true }
         RowLayout {

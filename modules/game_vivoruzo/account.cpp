@@ -130,9 +130,9 @@ TransactionType transactionType(const QString& type)
 {
     static const std::map<QString, TransactionType> known{
         {"DEPOSIT", {"Deposito", "+", Color::rgb(0x5fd35f)}},
-        {"WITHDRAW", {"Saque", "-", Color::rgb(0xe07a5f)}},
+        {"WITHDRAW", {"Saque", "-", FailureColor}},
         {"TRANSFER_IN", {"Recebido de", "+", Color::rgb(0x5fd35f)}},
-        {"TRANSFER_OUT", {"Enviado para", "-", Color::rgb(0xe07a5f)}},
+        {"TRANSFER_OUT", {"Enviado para", "-", FailureColor}},
         {"FEE", {"Taxa de transferencia", "-", Color::rgb(0xc9a227)}},
     };
     const auto found = known.find(type);

@@ -5,6 +5,9 @@
 
 namespace velmo::vivoruzo {
 
+/// The bank's own colour of a failure, a warning and money that leaves: softer than the game's usual red.
+inline constexpr Color FailureColor = Color::rgb(0xe07a5f);
+
 /// What the player types as an amount: "50000", "50.000", "10k", "1,5kk" or "2KK". With a "k" or "kk" a point or
 /// a comma is a decimal one, and without it a thousands separator. Anything else, and 0 or less, gives 0.
 qint64 parseAmount(const QString& text);

@@ -64,7 +64,7 @@ void VivoRuzo::applyCurrency()
     const bool physical = m_account.hasPhysical(code);
     const QString onlyInBank = "Tokens so existem no banco. Use Transferir.";
     if (!physical)
-        m_window["depNote"].setText(onlyInBank).setColor(palette::failure);
+        m_window["depNote"].setText(onlyInBank).setColor(FailureColor);
     else
         m_window["depNote"]
             .setText(code == u"GOLD" ? QString("Moedas gold, platinum e crystal da mochila.")
@@ -73,7 +73,7 @@ void VivoRuzo::applyCurrency()
     if (physical)
         m_window["witNote"].setText("O saque precisa de capacidade e espaco livre na mochila.").setColor(PlainNote);
     else
-        m_window["witNote"].setText(onlyInBank).setColor(palette::failure);
+        m_window["witNote"].setText(onlyInBank).setColor(FailureColor);
     updatePreviews();
 }
 
@@ -92,8 +92,7 @@ void VivoRuzo::updatePreviews()
     if (deposit == 0)
         depPreview.setText(hint).setColor(palette::hint);
     else if (deposit > carried)
-        depPreview.setText("Voce so tem " + formatNumber(carried) + ' ' + unit + " na mochila.")
-            .setColor(palette::failure);
+        depPreview.setText("Voce so tem " + formatNumber(carried) + ' ' + unit + " na mochila.").setColor(FailureColor);
     else
         depPreview.setText("Saldo apos o deposito: " + formatNumber(m_account.balanceOf(code) + deposit) + ' ' + unit)
             .setColor(palette::success);
@@ -108,7 +107,7 @@ void VivoRuzo::updatePreviews()
         witPreview.setText(hint).setColor(palette::hint);
     else if (withdrawal > balance)
         witPreview.setText("Saldo insuficiente: " + formatNumber(balance) + ' ' + unit + " em conta.")
-            .setColor(palette::failure);
+            .setColor(FailureColor);
     else
         witPreview.setText("Saldo apos o saque: " + formatNumber(balance - withdrawal) + ' ' + unit)
             .setColor(palette::success);

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 // The statement as a PDF, and the folder it is saved in.
 
@@ -68,8 +69,11 @@ QString VivoRuzo::savePdf(const QString& fileName, const QByteArray& data)
     // The folder is only ever a path, joined with a name of our own.
     const QString folder = exportDir();
     if (!folder.isEmpty() && !Application::isBrowser()) {
-        const QString path = folder + '/' + fileName;
-        if (files::writeAtomically(path, data)) {
+        // A folder that is not there, such as a desktop that was never made, is no fault: the client's folder takes
+        // the statement, and the notice names it.
+        if (!QFileInfo(folder).isDir()) {
+            log::info("[VivoRuzo] A pasta %s nao existe; o extrato vai para a pasta do cliente.", folder);
+        } else if (const QString path = folder + '/' + fileName; files::writeAtomically(path, data)) {
             rememberDir(folder);
             return path;
         }

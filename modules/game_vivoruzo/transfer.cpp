@@ -59,7 +59,7 @@ void VivoRuzo::updateTransferInfo()
     } else {
         text = "Em conta: " + formatNumber(balance) + ' ' + unit + "  |  Sem taxa";
     }
-    info.setText(text).setColor(amount + fee > balance ? palette::failure : palette::quiet);
+    info.setText(text).setColor(amount + fee > balance ? FailureColor : palette::quiet);
     button.setText(amount > 0 ? ("TRANSFERIR " + formatNumber(amount) + ' ' + unit).toUpper() : QString("TRANSFERIR"));
 }
 
@@ -126,7 +126,7 @@ void VivoRuzo::requestLookup()
         m_lookup.status = Lookup::TimedOut;
         m_window["targetName"]
             .setText("Servidor nao respondeu. Reinicie o servidor com a lib nova.")
-            .setColor(palette::failure);
+            .setColor(FailureColor);
     });
 }
 
@@ -144,12 +144,12 @@ void VivoRuzo::onLookup(const Record& record)
     m_lookupTimeout.cancel();
     if (guid <= 0) {
         m_lookup.status = Lookup::NotFound;
-        line.setText("Nenhum jogador com esse ID ou nome.").setColor(palette::failure);
+        line.setText("Nenhum jogador com esse ID ou nome.").setColor(FailureColor);
         return;
     }
     m_lookup = {.query = record.text(2), .status = Lookup::Ok, .guid = guid, .name = record.text(4, "?")};
     if (guid == m_account.account)
-        line.setText("Esta e a sua propria conta.").setColor(palette::failure);
+        line.setText("Esta e a sua propria conta.").setColor(FailureColor);
     else
         line.setText(format("Destinatario: %s  |  Nivel %d  |  %s", m_lookup.name, record.number(5),
                             record.flag(6) ? "online" : "offline"))

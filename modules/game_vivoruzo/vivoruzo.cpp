@@ -208,7 +208,7 @@ void VivoRuzo::showNotification(const QString& text, bool success)
         bar.setBorderColor(IdleBorder);
         return;
     }
-    label.setText(text).setColor(success ? palette::success : palette::failure);
+    label.setText(text).setColor(success ? palette::success : FailureColor);
     bar.setBorderColor(success ? SuccessBorder : FailureBorder);
     m_notifyReset = scope().after(NotificationTime, [this] { showNotification({}, true); });
 }

@@ -162,6 +162,13 @@ MainWindow {
                     anchors.rightMargin: Theme.gap
                     text: "VivoRuzo Digital"
                     color: Theme.hint
+                    verticalAlignment: Text.AlignVCenter
+                    // The path of a saved statement can be long: it takes a second line and a smaller size rather
+                    // than lose its end.
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    elide: Text.ElideNone
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
                 }
             }
             Button { objectName: "btnClose"; text: "Fechar"; Layout.preferredWidth: 96 }

@@ -79,7 +79,10 @@ private:
     {
         server::NpcTradeGoods goods{quint64(carried(idOf(Money), true)), {}};
         for (const protocol::NpcOfferData& offer : m_offers) {
-            if (const int count = carried(offer.itemId, true); count > 0)
+            // An item that the shop lists twice is still held once.
+            const bool listed =
+                std::ranges::any_of(goods.items, [&offer](const auto& held) { return held.itemId == offer.itemId; });
+            if (const int count = carried(offer.itemId, true); count > 0 && !listed)
                 goods.items.push_back({offer.itemId, quint32(count)});
         }
         m_world.send(goods);
