@@ -67,6 +67,7 @@ void Chats::forgetConversation()
 
 void Chats::showChats(const Message& message)
 {
+    m_window = m_phone.window();
     const Record header = message.head();
     m_phone.setChatBadge(header.number(2));
     m_phone.takeMyId(header, 3);

@@ -75,6 +75,7 @@ private:
     bool isGroup() const { return m_conv.kind == u"G"; }
 
     Phone& m_phone;
+    /// Each view's drawing takes it from the phone, which makes it when a record comes before the window.
     Widget m_window;
     ChatMode m_mode = ChatMode::Chat;
     bool m_groupMode = false;

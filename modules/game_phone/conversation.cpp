@@ -16,6 +16,7 @@ constexpr Color OwnAuthor = Color::rgb(0x8fe08f);
 
 void Chats::showConversation(const Message& message)
 {
+    m_window = m_phone.window();
     const Record header = message.head();
     const Widget list = m_window["messagesList"].clear();
     m_conv = {.kind = header.text(2) == u"G" ? "G" : "P",

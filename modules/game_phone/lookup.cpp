@@ -24,6 +24,7 @@ void Chats::onIdButton()
 
 void Chats::showLookup(const Record& info)
 {
+    m_window = m_phone.window();
     const bool forGroup = info.text(2) == u"G";
     const qint64 id = info.number(3);
     const QString name = info.text(4, "?");

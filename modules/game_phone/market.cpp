@@ -258,9 +258,6 @@ void Market::pick(int at)
     showSellRows();
     m_phone.cancelConfirm();
     m_window["sellButton"].setText("Anunciar");
-    // Only picking a row fills the count: a count typed for part of a stack stays through a currency change.
-    const Entry& entry = m_entries[static_cast<size_t>(at)];
-    m_window["sellCount"].setText(QString::number(entry.pokemon ? 1 : entry.count));
     updateSellPanel();
 }
 
@@ -277,7 +274,8 @@ void Market::updateSellPanel()
     const Entry& entry = m_entries[static_cast<size_t>(*m_picked)];
     selected.setText(entry.label).setColor(palette::white);
     m_window["sellButton"].setEnabled(true);
-    m_window["sellCount"].setEnabled(!entry.pokemon);
+    // Every redraw of the panel offers the whole stack again, a change of currency too.
+    m_window["sellCount"].setEnabled(!entry.pokemon).setText(QString::number(entry.pokemon ? 1 : entry.count));
 }
 
 void Market::nextCurrency()

@@ -11,6 +11,7 @@ namespace velmo::phone {
 
 void Chats::showMembers(const Message& message)
 {
+    m_window = m_phone.window();
     const Record header = message.head();
     m_membersGroup = header.number(2);
     const QString name = header.text(3);

@@ -82,12 +82,9 @@ void Hotbar::onGameStart()
         m_options = BarOptions::read(stored, m_options);
     gameScope().after(200ms, [this] {
         importOlderBar();
-        m_crowded = false;
-        m_roomy = true;
         createBar();
         rebuild();
         showBar();
-        checkRoom();
     });
 }
 
@@ -130,7 +127,6 @@ void Hotbar::storeOptions()
 void Hotbar::setHidden(bool hidden)
 {
     m_options.hidden = hidden;
-    m_crowded = false;
     storeOptions();
     showBar();
     m_bar.raise();
@@ -152,22 +148,11 @@ bool Hotbar::liesClear() const
     return m_bar.width() <= root.width() - root.get("rightInset").toInt() - left;
 }
 
-void Hotbar::checkRoom()
-{
-    const bool roomy = liesClear();
-    if (roomy == m_roomy)
-        return;
-    m_roomy = roomy;
-    m_crowded = !roomy;
-    showBar();
-}
-
 void Hotbar::placeBar()
 {
-    checkRoom();
     const QSize room = m_bar.parent().size() - m_bar.size();
     // Where it cannot lie clear, it lies across the top of the map, above the panels that stand over the chat.
-    const QPoint byDefault(room.width() / 2, m_roomy ? room.height() - BottomGap : 0);
+    const QPoint byDefault(room.width() / 2, liesClear() ? room.height() - BottomGap : 0);
     const QPoint place = m_options.position.value_or(byDefault);
     // Under the top bar its handle could not be reached.
     m_bar.placeInsideParent({place.x(), std::max(place.y(), m_bar.get("topInset").toInt())});

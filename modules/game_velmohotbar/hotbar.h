@@ -19,7 +19,7 @@ public:
     void init() override;
 
     Q_INVOKABLE void toggle() { setHidden(isShown()); }
-    /// The player's choice, kept; it also ends a hiding for want of room.
+    /// The player's choice, kept.
     Q_INVOKABLE void setHidden(bool hidden);
     Q_INVOKABLE void placeBar();
 
@@ -33,11 +33,9 @@ private:
     void importOlderBar();
     void createBar();
     void storeOptions();
-    bool isShown() const { return !m_options.hidden && !m_crowded; }
+    bool isShown() const { return !m_options.hidden; }
     void showBar();
-    /// A screen that has become too narrow for the bar to lie clear of the team bar and the right column hides it
-    /// until the player shows it again or the screen is wide enough once more.
-    void checkRoom();
+    /// Whether the bar fits between the team bar and the right column, where it stands by default.
     bool liesClear() const;
 
     void rebuild();
@@ -52,9 +50,6 @@ private:
     Widget m_bar;
     Widget m_button;
     BarOptions m_options;
-    bool m_crowded = false;
-    /// Whether the bar could lie clear the last time that was looked at.
-    bool m_roomy = true;
     /// By item id; nothing until the server has sent some.
     std::optional<std::map<qint64, qint64>> m_serverCounts;
     Action m_scheduleCounts;
