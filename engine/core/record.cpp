@@ -107,8 +107,8 @@ QStringList Message::commaList() const
 {
     QStringList items = m_text.split(u',');
     items.removeLast();
-    for (qsizetype index = 1; index < items.size(); ++index) {
-        QString& item = items[index];
+    // Blanks after a comma are skipped, and so are those that open the message, as if a comma stood before it.
+    for (QString& item : items) {
         item.erase(item.cbegin(), std::find_if_not(item.cbegin(), item.cend(), [](QChar c) { return c.isSpace(); }));
     }
     items.removeAll(QString());

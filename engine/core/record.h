@@ -62,7 +62,7 @@ public:
     Record head() const { return Record(m_text.section(u'\n', 0, 0)); }
     /// One record for each line that is not empty.
     std::vector<Record> records() const;
-    /// The old form "x,y, z,": an item counts only with the comma after it.
+    /// The old form " x,y, z,": an item counts only with the comma after it, and blanks before it are skipped.
     QStringList commaList() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/ui/popup_menu.h"
 
+#include "engine/ui/focus.h"
 #include "engine/ui/ui.h"
 
 namespace velmo {
@@ -20,7 +21,7 @@ PopupMenu& PopupMenu::addSeparator()
     return m_options.empty() || m_options.back().text.isEmpty() ? *this : add({});
 }
 
-Widget PopupMenu::display(Ui& ui, QPoint position) const
+Widget PopupMenu::display(Ui& ui, QPoint position, const Widget& owner) const
 {
     closeAny(ui);
     // What the hook leaves out takes the separators that it would leave first, last or doubled.
@@ -51,7 +52,18 @@ Widget PopupMenu::display(Ui& ui, QPoint position) const
         menu.destroy();
         return true;
     });
-    return menu.onEscape([menu] { menu.destroy(); }).layOut().focus();
+    menu.onEscape([menu] { menu.destroy(); }).layOut();
+    // A control that opened the menu on its release takes the focus back afterwards; the lock keeps the keys, and
+    // so Escape, with the menu rather than with the window beneath it.
+    auto held = std::make_shared<std::pair<Subscription, Subscription>>(ui.focus().lockInput(menu), Subscription());
+    if (owner) {
+        held->second = owner.watch("visible", [menu, owner] {
+            if (!owner.isVisible())
+                menu.destroy();
+        });
+    }
+    menu.attach(std::move(held));
+    return menu;
 }
 
 void PopupMenu::closeAny(Ui& ui)

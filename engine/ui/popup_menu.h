@@ -4,8 +4,8 @@
 
 namespace velmo {
 
-/// A menu is first described and then displayed. One shows at a time; a choice, Escape, a press beside
-/// it and the end of the game close it.
+/// A menu is first described and then displayed. One shows at a time and holds the keys while it does; a
+/// choice, Escape, a press beside it, the end of the game and the hiding of the window it belongs to close it.
 class PopupMenu {
 public:
     struct Option {
@@ -25,8 +25,8 @@ public:
 
     const std::vector<Option>& options() const { return m_options; }
 
-    /// A menu without options shows nothing.
-    Widget display(Ui& ui, QPoint position) const;
+    /// A menu without options shows nothing. Given an owner, the menu closes when that hides.
+    Widget display(Ui& ui, QPoint position, const Widget& owner = {}) const;
     static void closeAny(Ui& ui);
 
 private:

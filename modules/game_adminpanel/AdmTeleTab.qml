@@ -43,7 +43,7 @@ AdmTab {
                 ScrollArea {
                     anchors.fill: parent
                     anchors.margins: Theme.small
-                    Column { id: towns; objectName: "townList"; width: parent.width; spacing: Theme.small }
+                    Grid { id: towns; objectName: "townList"; width: parent.width; columns: 2; spacing: Theme.small }
                 }
                 EmptyNotice { text: "O servidor ainda nao mandou as cidades."; visible: towns.children.length === 0 }
             }

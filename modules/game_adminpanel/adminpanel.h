@@ -95,7 +95,7 @@ private:
     void renderCastles();
     const Castle* chosenCastle() const;
     void castleAction(const QString& action, const QString& value = {}, bool needsCastle = true);
-    void chooseClan(QPoint position);
+    void chooseClan();
     void renderClans();
     void wireServer(const Widget& tab);
     void wireSelf(const Widget& tab);

@@ -53,9 +53,8 @@ void AdminPanel::wireCastles(const Widget& window)
         m_channel.send("CLANS");
     });
     window["castleClan"].onMouseRelease([this](const MouseEvent& event) {
-        if (event.button != Qt::LeftButton)
-            return false;
-        chooseClan(event.position);
+        if (event.button == Qt::LeftButton)
+            chooseClan();
         return false;
     });
     renderCastles();
@@ -130,7 +129,7 @@ void AdminPanel::renderClans()
                                  : "Clas: " + names.join(", ") + "\nClique no campo do cla para escolher da lista.");
 }
 
-void AdminPanel::chooseClan(QPoint position)
+void AdminPanel::chooseClan()
 {
     if (!chosenCastle())
         return status(ChooseCastle, false);
@@ -145,7 +144,9 @@ void AdminPanel::chooseClan(QPoint position)
                            field("castleClan").setText(name);
                            castleAction("give", name);
                        });
-    scope().own(menu.display(ui(), position));
+    // It drops down from the field, leaving the buttons beside it in view, and goes with the panel.
+    const QRect place = field("castleClan").rect();
+    scope().own(menu.display(ui(), {place.left(), place.bottom() + 1}, m_window.widget()));
 }
 
 void AdminPanel::wireServer(const Widget& window)

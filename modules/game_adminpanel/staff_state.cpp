@@ -15,6 +15,12 @@ bool isWholeNumber(const QString& text)
     return isDigits(text.startsWith(u'-') ? text.mid(1) : text);
 }
 
+// A rank from the server is only ever compared, so anything far out of the table is kept to a small range.
+int boundedRank(qint64 rank)
+{
+    return int(std::clamp<qint64>(rank, -1000, 1000));
+}
+
 QString withoutBlanks(QString text)
 {
     static const QRegularExpression blanks("\\s");
@@ -27,7 +33,7 @@ void StaffState::readStaff(const Record& record)
 {
     staff = true;
     god = record.text(2) == "1";
-    rank = int(record.optionalNumber(3).value_or(god ? Diretor : Suporte));
+    rank = boundedRank(record.optionalNumber(3).value_or(god ? Diretor : Suporte));
 }
 
 void SelfState::read(const Record& record, StaffState& staff)
@@ -51,7 +57,7 @@ void SelfState::read(const Record& record, StaffState& staff)
             rates.push_back({entry.left(split), entry.mid(split + 1)});
     }
     if (const auto rank = record.optionalNumber(12))
-        staff.rank = int(std::clamp<qint64>(*rank, -1000, 1000));
+        staff.rank = boundedRank(*rank);
     if (record.has(13))
         staff.role = record.text(13);
 }

@@ -24,10 +24,10 @@ void AdminPanel::wireTeleports(const Widget& window)
 
 void AdminPanel::renderTowns()
 {
-    field("townList").fill("AdmTownRow", m_self.towns, [this](const Widget& row, const Town& town) {
-        row["name"].setText(town.name);
-        row["place"].setText(format("%s, %s, %s", town.x, town.y, town.z));
-        row["goButton"].onClick([this, id = town.id] { m_channel.send("TOWN", id); });
+    field("townList").fill("AdmTownButton", m_self.towns, [this](const Widget& button, const Town& town) {
+        button.setText(town.name)
+            .setTooltip(format("%s, %s, %s", town.x, town.y, town.z))
+            .onClick([this, id = town.id] { m_channel.send("TOWN", id); });
     });
 }
 

@@ -48,8 +48,8 @@ qint64 DailyRewardState::pages() const
 
 qint64 DailyRewardState::currentPage() const
 {
-    const qint64 shown = std::max<qint64>(1, day + (canClaim ? 1 : 0));
-    return std::clamp<qint64>(pagesOf(shown), 1, pages());
+    // Not held to the pages there are: a day to claim past the last week opens on that empty week.
+    return std::max<qint64>(1, pagesOf(std::max<qint64>(1, day + (canClaim ? 1 : 0))));
 }
 
 } // namespace velmo::dailyreward

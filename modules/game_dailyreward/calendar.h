@@ -40,7 +40,7 @@ struct DailyRewardState {
     static std::optional<DailyRewardState> read(const Message& message);
 
     qint64 pages() const;
-    /// The week of the day to claim, or of the last one claimed, within the pages there are.
+    /// The week of the day to claim, or of the last one claimed.
     qint64 currentPage() const;
     bool isToday(qint64 day) const { return canClaim && day == this->day + 1; }
     bool freeClaimed(qint64 n) const { return n <= day; }

@@ -178,7 +178,9 @@ void Contacts::showFavorite()
 {
     const bool favorite = m_editing && m_editing->favorite;
     m_window["favButton"]
-        .setText(favorite ? "* Favorito (toque para tirar)" : "Marcar como favorito")
+        .setText(favorite ? "Favorito (toque para tirar)" : "Marcar como favorito")
+        // The same star as the book's list, in place of the old asterisk.
+        .setImage(favorite ? m_phone.scope().folder() + "/images/star" : QString())
         .set("textColor", favorite ? Favorite : Plain);
 }
 

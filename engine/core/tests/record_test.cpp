@@ -37,6 +37,8 @@ TEST(Message, HeadIsTheFirstLineOnly)
 TEST(Message, AnOldCommaListNeedsEachItemsComma)
 {
     EXPECT_EQ(Message("x,y, z,").commaList(), (QStringList{"x", "y", "z"}));
+    EXPECT_EQ(Message(" 2025, 2026,").commaList(), (QStringList{"2025", "2026"}));
+    EXPECT_EQ(Message("a ,\n b,").commaList(), (QStringList{"a ", "b"}));
     EXPECT_EQ(Message("x,,y").commaList(), QStringList{"x"});
 }
 

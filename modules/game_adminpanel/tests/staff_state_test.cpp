@@ -55,6 +55,8 @@ TEST(StaffState, RankAndRoleKeepOrChangeAsTheRecordSays)
                                             {"STAFF|0", false, 3},
                                             {"STAFF|1|2", true, 2},
                                             {"STAFF||x", false, 3},
+                                            {"STAFF|1|4294967301", true, 1000},
+                                            {"STAFF|0|-4294967295", false, -1000},
                                             {"STAFF", false, 3}}) {
         staff.readStaff(Record(record));
         EXPECT_EQ(staff.god, god) << record;
