@@ -16,8 +16,8 @@ constexpr Color Affordable = Color::rgb(0x7dff8a);
 
 void BoostMachine::init()
 {
-    m_channel = scope().channel(OPCODE);
-    m_channel.on("BM", [this](const Message& message) { open(Machine::read(message.head())); });
+    m_channel = scope().channel(OPCODE, SinglePart, OneRecord);
+    m_channel.on("BM", [this](const Message& message) { open(Machine::read(message.record())); });
     m_channel.on("DONE", [this](const Message&) { close(); });
     m_window = scope().window("boostmachine", [this](const Widget& window) { wire(window); });
     scope().onGameEnd([this] { close(); });

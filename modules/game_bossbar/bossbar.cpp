@@ -30,7 +30,7 @@ void BossBar::init()
     m_bar = scope().create("bossbar", module<interface::GameInterface>().getRootPanel()).hide();
     // Any other tag hides the bar.
     scope()
-        .channel(OPCODE)
+        .channel(OPCODE, SinglePart, OneRecord)
         .on("E", [this](const Message& message) { receive(message); })
         .otherwise([this](const Message&) { hideBar(); });
     scope().onGameEnd([this] { hideBar(); });

@@ -61,11 +61,16 @@ QString ClanCastle::ownerText(qint64 now) const
     return days > 0 ? format("Dono: %s ha %d dia(s)", owner, days) : format("Dono: %s desde hoje", owner);
 }
 
-ClanState ClanState::read(const Message& message, qint64 now)
+std::optional<ClanState> ClanState::read(const Message& message, qint64 now)
 {
     ClanState state;
+    bool hasSummary = false;
     readLines(message, {
-                           {"CL", [&](const Record& record) { readSummary(state, record); }},
+                           {"CL",
+                            [&](const Record& record) {
+                                readSummary(state, record);
+                                hasSummary = true;
+                            }},
                            {"ME",
                             [&](const Record& row) {
                                 state.memberList.push_back({row.text(2, "?"), row.integer(3, Member), row.number(4),
@@ -100,7 +105,7 @@ ClanState ClanState::read(const Message& message, qint64 now)
     state.readCastles(message, now);
     std::ranges::sort(state.memberList, {},
                       [](const ClanMember& member) { return std::tuple(-member.rank, !member.online, member.name); });
-    return state;
+    return hasSummary ? std::optional(std::move(state)) : std::nullopt;
 }
 
 void ClanState::readCastles(const Message& message, qint64 now)

@@ -2,6 +2,8 @@
 
 #include "engine/core/record.h"
 
+#include <optional>
+
 namespace velmo::clans {
 
 enum Rank { Member = 1, Deputy = 2, Leader = 3 };
@@ -110,8 +112,8 @@ struct ClanState {
     std::vector<RankingRow> ranking;
     std::vector<LogLine> log;
 
-    /// A message headed "CL", with a line for each row of the lists.
-    static ClanState read(const Message& message, qint64 now);
+    /// A full state, whose records come in any order; none without a CL record.
+    static std::optional<ClanState> read(const Message& message, qint64 now);
     /// Replaces the castles, and the war when the lines tell of it.
     void readCastles(const Message& message, qint64 now);
 

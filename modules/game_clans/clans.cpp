@@ -85,7 +85,11 @@ void Clans::listen()
             redraw();
         }
     });
-    m_channel.on("CL", [this](const Message& message) { onState(ClanState::read(message, scheduler().unixTime())); });
+    // Any other first record heads a full state, whose records come in any order.
+    m_channel.otherwise([this](const Message& message) {
+        if (std::optional<ClanState> state = ClanState::read(message, scheduler().unixTime()))
+            onState(std::move(*state));
+    });
 }
 
 void Clans::onState(ClanState state)

@@ -21,7 +21,7 @@ QPoint defaultPlace(QSize screen)
 
 void Combo::init()
 {
-    const Channel channel = scope().channel(OPCODE);
+    const Channel channel = scope().channel(OPCODE, SinglePart, OneRecord);
     channel.on("SHOW", [this](const Message&) { toggleWindow(); });
     channel.on("HIDE", [this](const Message&) { setShown(false); });
     channel.on("STATE", [this](const Message& message) { draw(ComboState::read(message.record())); });

@@ -44,7 +44,7 @@ void Jornada::init()
     m_texts = Texts::read(resources().readJson(scope().folder() + "/jornada_textos.json").value_or(QJsonObject()));
 
     // One record a message, read whole.
-    m_channel = scope().channel(OPCODE);
+    m_channel = scope().channel(OPCODE, SinglePart, OneRecord);
     m_channel.otherwise([this](const Message& message) {
         if (message.text() == u"ABRIR") {
             show();

@@ -16,7 +16,7 @@ constexpr Millis ScrollDelay = 30ms;
 
 void Mart::init()
 {
-    m_channel = scope().channel(OPCODE, MultiPart);
+    m_channel = scope().channel(OPCODE, MultiPart, AnyLine);
     m_channel.on("MART", [this](const Message& message) {
         if (const std::optional<Shop> shop = Shop::read(message))
             receive(*shop);

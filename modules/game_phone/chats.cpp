@@ -20,7 +20,7 @@ Chats::Chats(Phone& phone) : m_phone(phone)
     const Channel& channel = phone.channel();
     channel.on("CHATS", [this](const Message& message) { showChats(message); });
     channel.on("CONV", [this](const Message& message) { showConversation(message); });
-    channel.on("PUSH", [this](const Message& message) { onPush(message.head()); });
+    channel.on("PUSH", [this](const Message& message) { onPush(message.record()); });
     channel.on("GMEMBERS", [this](const Message& message) { showMembers(message); });
 }
 

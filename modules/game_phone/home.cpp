@@ -71,7 +71,8 @@ void Phone::applyDevice(const QString& kind)
 
 void Phone::showHome(const Message& message)
 {
-    const Record home = message.head();
+    // A single record: a line feed belongs to the field it stands in.
+    const Record home = message.record();
     if (!home.text(2).isEmpty())
         applyTheme(home.text(2));
     applyDevice(home.text(6));

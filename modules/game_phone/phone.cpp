@@ -37,10 +37,10 @@ void Phone::init()
     m_channel.on("HOME", [this](const Message& message) { showHome(message); });
     m_channel.on("CLOSE", [this](const Message&) { hide(); });
     m_channel.on("INFO", [this](const Message& message) {
-        if (message.head().text(2) == u"K")
-            m_contacts->showLookup(message.head());
+        if (message.record().text(2) == u"K")
+            m_contacts->showLookup(message.record());
         else
-            m_chats->showLookup(message.head());
+            m_chats->showLookup(message.record());
     });
     scope().onGameEnd([this] {
         hide();

@@ -74,7 +74,7 @@ void PokemonManager::route()
 
 void PokemonManager::onGameStart()
 {
-    m_channel = gameScope().channel(OPCODE);
+    m_channel = gameScope().channel(OPCODE, SinglePart, OneRecord);
     route();
     for (const auto& [layout, page] : m_pages)
         page->listen(m_channel);

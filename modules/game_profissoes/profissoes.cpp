@@ -72,7 +72,7 @@ void Profissoes::request()
 
 void Profissoes::listen()
 {
-    m_channel = gameScope().channel(OPCODE);
+    m_channel = gameScope().channel(OPCODE, SinglePart, OneRecord);
     // Each record is one line, and every one of them changes what the windows show.
     const auto on = [this](const QString& tag, std::function<void(const Record&)> read) {
         m_channel.on(tag, [this, read = std::move(read)](const Message& message) {

@@ -40,7 +40,7 @@ QString withoutBars(QString text)
 void RorozOrurevez::init()
 {
     scope().provide<ChatStyler>(*this);
-    m_channel = scope().channel(OPCODE);
+    m_channel = scope().channel(OPCODE, SinglePart, OneRecord);
     listen();
     m_panel = scope().window("rorozorurevez", [this](const Widget& panel) { wire(panel); });
     scope().key(HOTKEY, [this] { toggle(); });

@@ -23,9 +23,9 @@ void VelmoHoras::init()
         window.onClose([this] { hide(); });
         window["hoursShopButton"].onClick([this] { openShop(); });
     });
-    m_channel = scope().channel(OPCODE, MultiPart);
+    m_channel = scope().channel(OPCODE, SinglePart, OneRecord);
     m_channel.on("ME", [this](const Message& message) {
-        state() = Playtime::read(message.head());
+        state() = Playtime::read(message.record());
         drawTooltip();
         redraw();
     });

@@ -21,7 +21,7 @@ constexpr Color IdleBorder = Color::rgb(0x1d3557);
 
 void VivoRuzo::init()
 {
-    m_channel = scope().channel(OPCODE);
+    m_channel = scope().channel(OPCODE, SinglePart, OneRecord);
     m_channel.on("OPEN", [this](const Message&) { show(true); });
     m_channel.on("CLOSE", [this](const Message&) { destroy(); });
     m_channel.on("BALANCE", [this](const Message& message) {

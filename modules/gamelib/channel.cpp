@@ -2,6 +2,8 @@
 
 #include "engine/world/game.h"
 
+#include <vector>
+
 namespace velmo {
 
 const Channel& Channel::on(const QString& tag, Handler handler) const
@@ -26,9 +28,32 @@ void Channel::sendText(const QString& text) const
 
 void Channel::Routes::dispatch(const Message& message) const
 {
-    // A copy, since a handler may replace itself or end the scope that holds these routes.
-    const auto found = m_byTag.constFind(message.head().tag());
-    if (const Handler handler = found != m_byTag.cend() ? *found : m_otherwise)
+    // Copies, since a handler may replace itself or end the scope that holds these routes.
+    std::vector<Handler> handlers;
+    const auto take = [&](const QString& tag) {
+        if (const auto found = m_byTag.constFind(tag); found != m_byTag.cend())
+            handlers.push_back(*found);
+    };
+    switch (m_routing) {
+    case ByFirstLine:
+        take(message.head().tag());
+        break;
+    case OneRecord:
+        take(message.record().tag());
+        break;
+    case AnyLine: {
+        QStringList tags;
+        for (const Record& record : message.records())
+            if (!tags.contains(record.tag()))
+                tags << record.tag();
+        for (const QString& tag : tags)
+            take(tag);
+        break;
+    }
+    }
+    if (handlers.empty() && m_otherwise)
+        handlers.push_back(m_otherwise);
+    for (const Handler& handler : handlers)
         handler(message);
 }
 

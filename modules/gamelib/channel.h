@@ -14,6 +14,17 @@ class Game;
 /// Whether a channel's long messages arrive in parts.
 enum Delivery { SinglePart, MultiPart };
 
+/// How a channel's message finds the handler that reads it.
+enum Routing {
+    /// By the tag of its first line; the lines after it belong to that one.
+    ByFirstLine,
+    /// The whole text is one record, cut on "|" alone, so the tag is all before the first "|", line feeds included.
+    OneRecord,
+    /// A list of records in any order: each handler whose tag one of the lines bears reads the whole message, once,
+    /// in the order in which their tags first appear.
+    AnyLine,
+};
+
 /// A module's extended-message channel: it hands each message that arrives to the handler of its tag, and sends
 /// records. The scope that made it owns its handlers; once the scope has ended, `on` does nothing. What is sent while
 /// offline is dropped.
@@ -23,7 +34,7 @@ public:
 
     Channel() = default;
 
-    /// Handles the messages whose tag, the first field of the first line, is `tag`. A second handler for the same tag
+    /// Handles the messages that bear `tag`, as the channel's `Routing` reads it. A second handler for the same tag
     /// replaces the first. A tag that nobody handles is ignored.
     const Channel& on(const QString& tag, Handler handler) const;
     /// Handles every message that no tag's handler takes, for windows whose messages are whole texts or prefixes.
@@ -42,10 +53,13 @@ public:
     /// The handlers, which the scope keeps alive and feeds with the channel's whole messages.
     class Routes {
     public:
+        explicit Routes(Routing routing = ByFirstLine) : m_routing(routing) {}
+
         void dispatch(const Message& message) const;
 
     private:
         friend class Channel;
+        Routing m_routing;
         QHash<QString, Handler> m_byTag;
         Handler m_otherwise;
     };

@@ -74,9 +74,9 @@ void ModuleScope::onGameEnd(Action handler, Order order)
     on(client().game().ended, std::move(handler), order);
 }
 
-Channel ModuleScope::channel(int opcode, Delivery delivery)
+Channel ModuleScope::channel(int opcode, Delivery delivery, Routing routing)
 {
-    const auto routes = std::make_shared<Channel::Routes>();
+    const auto routes = std::make_shared<Channel::Routes>(routing);
     const auto joiner = std::make_shared<PartJoiner>();
     ExtendedChannels& channels = m_module.lib().channels();
     channels.registerExtendedOpcode(opcode, [=](const QString& text) {

@@ -29,7 +29,7 @@ public:
     void onGameEnd(Action handler, Order order = Order::Back);
 
     /// An extended-message channel whose handlers, added with `Channel::on`, last as long as this scope.
-    Channel channel(int opcode, Delivery delivery = SinglePart);
+    Channel channel(int opcode, Delivery delivery = SinglePart, Routing routing = ByFirstLine);
     /// The server's text messages of one mode.
     Ticket messageMode(MessageMode mode, std::function<void(MessageMode, const QString&)> handler);
 

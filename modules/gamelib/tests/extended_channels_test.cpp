@@ -99,5 +99,37 @@ TEST(ChannelRoutes, EachTagReachesItsOwnHandlerAndTheRestTheFallBack)
     channel.on("OPEN", note("late"));
 }
 
+TEST(ChannelRoutes, EachRoutingNamesTheHandlerAsItsMessagesAreRead)
+{
+    scenario::Stage stage;
+    struct Case {
+        Routing routing;
+        const char* text;
+        QStringList handlers;
+    };
+    // A line feed only parts records where the channel has several; a list in any order may bear its tag anywhere.
+    const Case cases[] = {
+        {ByFirstLine, "CLEAR\nPOKEMON|1|Pikachu|30", {"CLEAR"}},
+        {ByFirstLine, "B|1\nMART|shop", {"other"}},
+        {OneRecord, "CLEAR\nPOKEMON|1|Pikachu|30", {"other"}},
+        {OneRecord, "CLEAR", {"CLEAR"}},
+        {OneRecord, "POKEMON|1|Pikachu\nCLEAR", {"POKEMON"}},
+        {AnyLine, "B|1\nMART|shop\nB|2\nMART|again", {"MART"}},
+        {AnyLine, "CLOSE\nB|1\nMART|shop", {"CLOSE", "MART"}},
+        {AnyLine, "B|1\nS|2", {"other"}},
+        {AnyLine, "", {"other"}},
+    };
+    for (const Case& test : cases) {
+        const auto routes = std::make_shared<Channel::Routes>(test.routing);
+        const Channel channel(stage.client().game(), 98, routes);
+        QStringList seen;
+        for (const char* tag : {"CLEAR", "POKEMON", "MART", "CLOSE"})
+            channel.on(tag, [&seen, tag](const Message&) { seen << tag; });
+        channel.otherwise([&seen](const Message&) { seen << "other"; });
+        routes->dispatch(Message(test.text));
+        EXPECT_EQ(seen, test.handlers) << test.routing << ' ' << test.text;
+    }
+}
+
 } // namespace
 } // namespace velmo
