@@ -53,8 +53,8 @@ Market::Market(Session& session) : m_session(session)
     session.on<server::MarketDetail>([this](const server::MarketDetail& detail) {
         MarketDetail read{.itemId = detail.itemId};
         for (size_t kind = 0; kind < detail.descriptions.size(); ++kind) {
-            if (!detail.descriptions[kind].isEmpty())
-                read.descriptions.emplace_back(int(kind) + 1, detail.descriptions[kind]);
+            if (!detail.descriptions[kind].text.isEmpty())
+                read.descriptions.emplace_back(int(kind) + 1, detail.descriptions[kind].text);
         }
         const qint64 yesterday = m_session.scheduler().unixTime() - OfferStatistic::SecondsPerDay;
         read.purchases = statistics(detail.purchases, MarketOffer::Buy, yesterday);
@@ -78,8 +78,8 @@ Market::Market(Session& session) : m_session(session)
                 checkOffer(offer);
             }
         };
-        add(browse.buyOffers, MarketOffer::Buy);
-        add(browse.sellOffers, MarketOffer::Sell);
+        add(browse.offers(MarketOffer::Buy), MarketOffer::Buy);
+        add(browse.offers(MarketOffer::Sell), MarketOffer::Sell);
         browsed.raise(browse.requestId, offers);
     });
 }

@@ -74,8 +74,27 @@ private:
                 return void(m_out.bytes(Texts[m_kind - 3]));
             }
             m_out.string(value);
+        } else if constexpr (std::same_as<T, ShortText>) {
+            if (leaf(int(Texts.size()) + 3)) {
+                const QByteArray text = value.text.toUtf8();
+                const auto shortText = [this](const QByteArray& bytes) {
+                    // A text past the 16-bit length keeps all its bytes, so the length lies.
+                    m_out.u16(quint16(std::min<qsizetype>(bytes.size(), 0xffff))).raw(bytes);
+                };
+                if (m_kind < 3)
+                    return damage({[] {},
+                                   [&] {
+                                       shortText(text);
+                                       shortText(text);
+                                   },
+                                   [&] { m_out.u16(0xffff).raw(text); }});
+                return shortText(Texts[m_kind - 3]);
+            }
+            protocol::write(m_out, value);
         } else if constexpr (List<T>) {
-            putList(value);
+            putList<quint32>(value);
+        } else if constexpr (Counted<T>) {
+            putList<typename T::Counter>(value);
         } else if constexpr (Array<T>) {
             for (const auto& element : value)
                 put(element);
@@ -84,37 +103,39 @@ private:
         }
     }
 
-    template<typename T>
+    /// A list with a count `Count` wide.
+    template<typename Count, typename T>
     void putList(const T& list)
     {
-        const quint32 size = quint32(list.size());
+        const Count size = Count(list.size());
+        const auto count = [this](auto value) { m_out.number(Count(value)); };
         if (leaf(6)) {
             const auto plain = [&] {
                 for (const auto& element : list)
                     protocol::write(m_out, element);
             };
-            return damage({[] {}, [&] { m_out.u32(0); },
+            return damage({[] {}, [&] { count(0); },
                            [&] {
-                               m_out.u32(0xffffffff);
+                               count(std::numeric_limits<Count>::max());
                                plain();
                            },
                            [&] {
-                               m_out.u32(size + 1);
+                               count(size + 1);
                                plain();
                            },
                            [&] {
-                               m_out.u32(size + 1);
+                               count(size + 1);
                                if (size > 0)
                                    protocol::write(m_out, list.front());
                                plain();
                            },
                            [&] {
-                               m_out.u32(size > 0 ? size - 1 : 0);
+                               count(size > 0 ? size - 1 : 0);
                                for (qsizetype at = 1; at < qsizetype(size); ++at)
                                    protocol::write(m_out, list[size_t(at)]);
                            }});
         }
-        m_out.u32(size);
+        count(size);
         for (size_t at = 0; at < size; ++at) {
             if (at < DamagedElements)
                 put(list[at]);

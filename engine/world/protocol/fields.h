@@ -21,11 +21,25 @@ consteval std::size_t fieldCount()
         return sizeof...(Fields);
 }
 
+struct IgnoreField {
+    template<typename T>
+    void operator()(T&) const
+    {}
+};
+
 } // namespace detail
 
-/// Calls `visit` with each field of an aggregate, in order.
+/// A message whose fields depend on one that comes before them lists them itself, in a static
+/// `visitFields(self, visit)`, which reads the earlier field from `self` before it visits the later ones.
+template<typename T>
+concept OwnLayout = requires(T& value)
+{
+    std::remove_const_t<T>::visitFields(value, detail::IgnoreField{});
+};
+
+/// The members of a plain aggregate, in the order of their declaration.
 template<typename T, typename Visitor>
-void forEachField(T& aggregate, Visitor visit)
+void forEachMember(T& aggregate, Visitor visit)
 {
     static_assert(std::is_aggregate_v<T>, "this type has no encoding");
     constexpr std::size_t count = detail::fieldCount<std::remove_const_t<T>>();
@@ -75,6 +89,16 @@ void forEachField(T& aggregate, Visitor visit)
         auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n] = aggregate;
         each(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
     }
+}
+
+/// Calls `visit` with each field of an aggregate, in order.
+template<typename T, typename Visitor>
+void forEachField(T& aggregate, Visitor visit)
+{
+    if constexpr (OwnLayout<T>)
+        std::remove_const_t<T>::visitFields(aggregate, visit);
+    else
+        forEachMember(aggregate, visit);
 }
 
 } // namespace velmo::protocol

@@ -18,6 +18,7 @@ struct TradeFigures {
     quint32 lowestPrice = 0;
 };
 
+/// One offer of a browse reply, whatever the reply carried of it.
 struct MarketOfferEntry {
     quint32 timestamp = 0;
     quint16 counter = 0;
@@ -30,6 +31,44 @@ struct MarketOfferEntry {
     QString player;
 };
 
+/// Request ids of a browse that are not an item's trade id.
+inline constexpr quint16 MarketMyHistory = 1;
+inline constexpr quint16 MarketMyOffers = 2;
+
+/// An offer of a browsed item: its item is the request id, and it is active.
+struct ItemOfferEntry {
+    quint32 timestamp = 0;
+    quint16 counter = 0;
+    quint16 amount = 0;
+    quint32 price = 0;
+    ShortText player;
+};
+
+/// One of the player's open offers: it names its item, and has no player.
+struct OwnOfferEntry {
+    quint32 timestamp = 0;
+    quint16 counter = 0;
+    quint16 itemId = 0;
+    quint16 amount = 0;
+    quint32 price = 0;
+};
+
+/// One of the player's past offers: it names its item and its state, and has no player.
+struct HistoryOfferEntry {
+    quint32 timestamp = 0;
+    quint16 counter = 0;
+    quint16 itemId = 0;
+    quint16 amount = 0;
+    quint32 price = 0;
+    quint8 state = 0;
+};
+
+template<typename Entry>
+struct OfferSides {
+    std::vector<Entry> buy;
+    std::vector<Entry> sell;
+};
+
 /// The kinds of description that a detail carries, 1 to 26, in order.
 inline constexpr size_t MarketDescriptionKinds = 26;
 
@@ -39,7 +78,7 @@ struct MarketEnter {
     static constexpr Code code = 170;
     quint64 balance = 0;
     quint8 openOffers = 0;
-    std::vector<DepotItem> depot;
+    CountedList<quint16, DepotItem> depot;
 };
 
 struct MarketLeave {
@@ -49,18 +88,39 @@ struct MarketLeave {
 struct MarketDetail {
     static constexpr Code code = 172;
     quint16 itemId = 0;
-    /// Empty where the item has no text of that kind.
-    std::array<QString, MarketDescriptionKinds> descriptions;
-    std::vector<TradeFigures> purchases;
-    std::vector<TradeFigures> sales;
+    /// Empty where the item has no text of that kind: its slot is then a length of 0.
+    std::array<ShortText, MarketDescriptionKinds> descriptions;
+    CountedList<quint8, TradeFigures> purchases;
+    CountedList<quint8, TradeFigures> sales;
 };
 
+/// The offers of an item, or the player's own or past ones. What an entry carries depends on the request id, so
+/// only the sides of that kind travel.
 struct MarketBrowse {
     static constexpr Code code = 173;
-    /// The browsed item's trade id, or 1 for the history and 2 for the player's own offers.
+    /// The browsed item's trade id, `MarketMyHistory` or `MarketMyOffers`.
     quint16 requestId = 0;
-    std::vector<MarketOfferEntry> buyOffers;
-    std::vector<MarketOfferEntry> sellOffers;
+    OfferSides<ItemOfferEntry> itemOffers;
+    OfferSides<OwnOfferEntry> ownOffers;
+    OfferSides<HistoryOfferEntry> history;
+
+    template<typename Self, typename Visit>
+    static void visitFields(Self& self, Visit&& visit)
+    {
+        visit(self.requestId);
+        if (self.requestId == MarketMyOffers)
+            visit(self.ownOffers);
+        else if (self.requestId == MarketMyHistory)
+            visit(self.history);
+        else
+            visit(self.itemOffers);
+    }
+
+    /// The reply to a request, from whole entries; what its kind does not carry is left out.
+    static MarketBrowse reply(quint16 requestId, const std::vector<MarketOfferEntry>& buy,
+                              const std::vector<MarketOfferEntry>& sell);
+    /// One side (0 buy, 1 sell) as whole entries: an item offer takes the request id as its item.
+    std::vector<MarketOfferEntry> offers(int side) const;
 };
 
 } // namespace server

@@ -32,16 +32,26 @@ TEST_F(MarketPart, AReplyNamesItsItemsByTheRequestAndKeepsItsId)
         offers = sent;
     });
     receive(server::MarketBrowse{.requestId = 2,
-                                 .buyOffers = {{7, 1, 1100, 3, 250, 0, {}}},
-                                 .sellOffers = {{7, 2, 1201, 4, 90, 0, {}}, {8, 1, 1100, 1, 300, 255, {}}}});
+                                 .ownOffers = {.buy = {{7, 1, 1100, 3, 250}}, .sell = {{7, 2, 1201, 4, 90}}}});
     EXPECT_EQ(request, MarketOffer::MyOffers);
-    ASSERT_EQ(offers.size(), 3u);
+    ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0].type, MarketOffer::Buy);
     EXPECT_EQ(offers[0].item->id(), 1100);
     EXPECT_EQ(offers[1].type, MarketOffer::Sell);
+    EXPECT_EQ(offers[1].item->id(), 1201);
     EXPECT_EQ(offers[1].var, MarketOffer::MyOffers);
     EXPECT_FALSE(offers[0].isEqual(offers[1].id));
-    EXPECT_EQ(offers[2].state, 255);
+    EXPECT_TRUE(offers[1].player.isEmpty());
+
+    // An item's offers take the request as their item and carry their makers; only history carries a state.
+    receive(server::MarketBrowse{.requestId = 1100, .itemOffers = {.sell = {{9, 1, 5, 300, "Marina"}}}});
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].item->id(), 1100);
+    EXPECT_EQ(offers[0].player, "Marina");
+    EXPECT_EQ(offers[0].var, 1100);
+    receive(server::MarketBrowse{.requestId = 1, .history = {.buy = {{8, 1, 1100, 1, 300, 255}}}});
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].state, 255);
     EXPECT_TRUE(stage.logged().join('\n').contains("MarketOffer.new - invalid state provided."));
 }
 

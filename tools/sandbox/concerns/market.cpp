@@ -5,8 +5,8 @@
 namespace velmo::sandbox {
 namespace {
 
-constexpr quint16 MyHistory = 1;
-constexpr quint16 MyOffers = 2;
+constexpr quint16 MyHistory = protocol::MarketMyHistory;
+constexpr quint16 MyOffers = protocol::MarketMyOffers;
 constexpr quint8 Buy = 0;
 constexpr quint8 Sell = 1;
 constexpr int MostOpenOffers = 100;
@@ -47,6 +47,7 @@ public:
         });
         rules.step("market-offer KIND ITEM AMOUNT PRICE [PLAYER] [HOURS_AGO]", [this](const Step& step) {
             const qint64 age = qint64(step.integer(5, 1)) * 3600;
+            fitsShortText(step.text(4, {}));
             m_offers.push_back({.kind = kindOf(step.text(0)),
                                 .itemId = itemId(step.text(1)),
                                 .amount = quint16(step.integer(2)),
@@ -57,6 +58,8 @@ public:
         });
         rules.step("market-stat KIND ITEM TRANSACTIONS TOTAL HIGHEST LOWEST", [this](const Step& step) {
             auto& days = kindOf(step.text(0)) == Buy ? m_purchases : m_sales;
+            if (days[itemId(step.text(1))].size() >= std::numeric_limits<quint8>::max())
+                throw StepError("an item has at most 255 days of figures on a side");
             days[itemId(step.text(1))].push_back(
                 {quint32(step.number(2)), quint32(step.number(3)), quint32(step.number(4)), quint32(step.number(5))});
         });
@@ -64,7 +67,7 @@ public:
             const int kind = step.integer(1);
             if (kind < 1 || kind > int(protocol::MarketDescriptionKinds))
                 throw StepError("a description kind runs from 1 to 26");
-            m_descriptions[itemId(step.text(0))][kind - 1] = step.text(2);
+            m_descriptions[itemId(step.text(0))][kind - 1] = fitsShortText(step.text(2));
         });
         rules.step("market-enter", [this](const Step&) { enter(); });
         rules.step("market-leave", [this](const Step&) { m_world.send(server::MarketLeave{}); });
@@ -84,6 +87,14 @@ private:
     }
 
     quint16 itemId(const QString& name) const { return m_world.catalog().id(ThingCategory::Item, name); }
+
+    /// A text of the market's messages has a 16-bit length; a longer one is a fault of the script.
+    static QString fitsShortText(const QString& text)
+    {
+        if (text.toUtf8().size() > std::numeric_limits<quint16>::max())
+            throw StepError("a market text has at most 65535 bytes");
+        return text;
+    }
 
     int ownOffers() const
     {
@@ -107,17 +118,19 @@ private:
 
     void sendOffers(quint16 requestId)
     {
-        server::MarketBrowse reply{.requestId = requestId};
+        std::vector<protocol::MarketOfferEntry> buy;
+        std::vector<protocol::MarketOfferEntry> sell;
         for (const Offer& offer : m_offers) {
             const bool own = offer.player.isEmpty();
             if (requestId == MyOffers ? !own : requestId == MyHistory || offer.itemId != requestId)
                 continue;
-            const QString name = own ? (requestId == MyOffers ? QString() : m_world.player().name) : offer.player;
-            auto& side = offer.kind == Buy ? reply.buyOffers : reply.sellOffers;
-            side.push_back({offer.timestamp, offer.counter, offer.itemId, offer.amount, offer.price, 0,
-                            own && offer.anonymous && requestId != MyOffers ? "Anonimo" : name});
+            const QString name = own ? m_world.player().name : offer.player;
+            (offer.kind == Buy ? buy : sell)
+                .push_back({offer.timestamp, offer.counter, offer.itemId, offer.amount, offer.price, 0,
+                            own && offer.anonymous ? "Anonimo" : name});
         }
-        m_world.send(reply);
+        // The reply leaves out what its kind does not carry: the player's name of an own offer, for one.
+        m_world.send(server::MarketBrowse::reply(requestId, buy, sell));
     }
 
     void browse(quint16 requestId)
@@ -214,7 +227,7 @@ private:
     std::map<quint16, quint16> m_depot;
     std::vector<Offer> m_offers;
     quint16 m_lastCounter = 0;
-    std::map<quint16, std::array<QString, protocol::MarketDescriptionKinds>> m_descriptions;
+    std::map<quint16, std::array<protocol::ShortText, protocol::MarketDescriptionKinds>> m_descriptions;
     std::map<quint16, std::vector<protocol::TradeFigures>> m_purchases;
     std::map<quint16, std::vector<protocol::TradeFigures>> m_sales;
 };
