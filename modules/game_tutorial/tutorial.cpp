@@ -41,7 +41,11 @@ void Tutorial::wire(const Widget& window)
         m_current.reset();
         buildList();
         if (!m_flat.empty())
-            showPage(0);
+            return showPage(0);
+        // The page stays in view, but it is no longer one of those listed: nothing to count or step through.
+        m_window["pageCount"].setText("0 / 0");
+        m_window["prevButton"].setEnabled(false);
+        m_window["nextButton"].setEnabled(false);
     });
     window["prevButton"].onClick([this] { step(-1); });
     window["nextButton"].onClick([this] { step(1); });
