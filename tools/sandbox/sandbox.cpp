@@ -45,14 +45,14 @@ QStringList scriptFiles(bool town)
 {
     QStringList files{sheetFile(), staged("velmo-sandbox/player.script")};
     if (!town)
-        return files;
+        return files << staged("velmo-sandbox/looks.script");
     const QDir modules(staged("velmo/modules"));
     for (const QString& module : modules.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         if (const QString script = modules.filePath(module + "/sandbox.script"); QFile::exists(script))
             files << script;
     }
-    // Last, so that a module's rule comes before the town's.
-    return files << staged("velmo-sandbox/town.script");
+    // Last, so that a module's rule comes before the town's, and the town's before the plain looks.
+    return files << staged("velmo-sandbox/town.script") << staged("velmo-sandbox/looks.script");
 }
 
 } // namespace

@@ -105,9 +105,11 @@ TEST_F(SandboxTown, ThePlayersActionsReachTheScriptsRules)
     stage.run("use \"Alavanca do sol\"");
     EXPECT_EQ(game.map().worldLight().radius, 50);
     game.look(game.map().tile({719, 782, 7})->topLookThing());
+    // The plain things of the town are told in the players' language, not by the names the things file gives them.
+    game.look(game.map().tile({715, 784, 7})->topLookThing());
     stage.run("greet \"Pescador Tito\"\nstats health=1");
-    EXPECT_THAT(heard, testing::IsSupersetOf(
-                           QStringList{"Voce ve Alavanca do sol.", "hi", "Psiu! Assim voce espanta os peixes."}));
+    EXPECT_THAT(heard, testing::IsSupersetOf(QStringList{"Voce ve Alavanca do sol.", "Voce ve uma calcada.", "hi",
+                                                         "Psiu! Assim voce espanta os peixes."}));
 
     game.useInventoryItemWith(stage.world().catalog().item("super potion")->id, game.localPlayer());
     stage.settle();
