@@ -2,32 +2,33 @@
 
 namespace velmo::evsystem {
 
-std::optional<EvPoints> EvPoints::read(const Message& message)
+EvPoints EvPoints::read(const Message& message)
 {
     const QStringList items = message.commaList();
-    if (items.size() < Stats + 2)
-        return std::nullopt;
     EvPoints points;
-    for (int index = 0; index <= Stats; ++index) {
+    for (int index = 0; index <= Stats && index < items.size(); ++index) {
         bool ok = false;
         const qint64 value = items[index].trimmed().toLongLong(&ok);
         if (!ok)
-            return std::nullopt;
+            continue;
         const int bounded = static_cast<int>(std::clamp<qint64>(value, -1'000'000, 1'000'000));
         if (index < Stats)
             points.m_received[index] = bounded;
         else
             points.m_receivedPoints = bounded;
+        points.m_given[index] = true;
     }
     points.m_shown = points.m_received;
     points.m_points = points.m_receivedPoints;
-    points.m_name = items[Stats + 1];
+    points.m_hasName = items.size() > Stats + 1;
+    if (points.m_hasName)
+        points.m_name = items[Stats + 1];
     return points;
 }
 
 void EvPoints::raise(int stat)
 {
-    if (m_points < 1 || m_shown[stat] >= Cap)
+    if (!m_given[stat] || !m_given[Stats] || m_points < 1 || m_shown[stat] >= Cap)
         return;
     ++m_shown[stat];
     --m_points;
@@ -35,7 +36,7 @@ void EvPoints::raise(int stat)
 
 void EvPoints::lower(int stat)
 {
-    if (m_shown[stat] <= m_received[stat])
+    if (!m_given[stat] || !m_given[Stats] || m_shown[stat] <= m_received[stat])
         return;
     --m_shown[stat];
     ++m_points;

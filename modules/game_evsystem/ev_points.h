@@ -2,6 +2,7 @@
 
 #include "engine/core/record.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -14,14 +15,18 @@ public:
     /// A stat is never raised past this.
     static constexpr int Cap = 150;
 
-    /// Nothing when the message lacks an item or holds a stat or the points that is no number.
-    static std::optional<EvPoints> read(const Message& message);
+    /// A value that the message lacks, or that is no number, is not given: its row shows none and stays as it is.
+    static EvPoints read(const Message& message);
 
     int received(int stat) const { return m_received[stat]; }
     int shown(int stat) const { return m_shown[stat]; }
     int receivedPoints() const { return m_receivedPoints; }
     int points() const { return m_points; }
     const QString& name() const { return m_name; }
+    /// `Stats` stands for the free points.
+    bool isGiven(int value) const { return m_given[value]; }
+    /// All six stats, the points and the name came, as a confirmation needs.
+    bool isComplete() const { return std::ranges::all_of(m_given, std::identity()) && m_hasName; }
 
     /// Both do nothing when the rules forbid it.
     void raise(int stat);
@@ -38,6 +43,8 @@ private:
     int m_receivedPoints = 0;
     int m_points = 0;
     QString m_name;
+    std::array<bool, Stats + 1> m_given{};
+    bool m_hasName = false;
 };
 
 } // namespace velmo::evsystem

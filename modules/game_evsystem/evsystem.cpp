@@ -19,12 +19,7 @@ void EvSystem::init()
     });
     // The old form of this channel is a comma list, with no tag to route by.
     scope().channel(OPCODE).otherwise([this](const Message& message) {
-        std::optional<EvPoints> points = EvPoints::read(message);
-        if (!points) {
-            log::warning("EV System: a message without its six EVs, points and name was ignored.");
-            return;
-        }
-        m_points = std::move(points);
+        m_points = EvPoints::read(message);
         showEvs();
     });
     scope().onGameEnd([this] { hide(); });
@@ -76,14 +71,24 @@ void EvSystem::drawValues()
 {
     if (!m_points)
         return;
-    for (int stat = 0; stat < EvPoints::Stats; ++stat)
-        m_window[format("text%d", stat + 1)].setText(QString::number(m_points->shown(stat)));
-    m_window["text7"].setText(QString::number(m_points->points()));
+    const auto shown = [this](int value, int number) {
+        return m_points->isGiven(value) ? QString::number(number) : QString("-");
+    };
+    for (int stat = 0; stat < EvPoints::Stats; ++stat) {
+        m_window[format("text%d", stat + 1)].setText(shown(stat, m_points->shown(stat)));
+        // A stat or points that did not come cannot be moved.
+        const bool movable = m_points->isGiven(stat) && m_points->isGiven(EvPoints::Stats);
+        m_window[format("minusbutton%d", stat + 1)].setEnabled(movable);
+        m_window[format("plusbutton%d", stat + 1)].setEnabled(movable);
+    }
+    m_window["text7"].setText(shown(EvPoints::Stats, m_points->points()));
+    // Without every value and the name there is nothing whole to send.
+    m_window["buybutton7"].setEnabled(m_points->isComplete());
 }
 
 void EvSystem::sendEvs()
 {
-    if (m_question || !m_points)
+    if (m_question || !m_points || !m_points->isComplete())
         return;
     const EvPoints& points = *m_points;
     QStringList lines{tr("Voce deseja adicionar ao seu %s:", points.name())};
