@@ -33,13 +33,10 @@ void TeraMoves::init()
     });
     m_channel.on("DATA", [this](const Message& message) {
         m_state.read(message);
-        if (!m_pendingName.isEmpty())
-            choose(std::exchange(m_pendingName, {}));
         refresh();
     });
     scope().onGameEnd([this] {
         m_state.forgetTeam();
-        m_pendingName.clear();
         m_window.hide();
     });
     linkManager();
@@ -92,10 +89,7 @@ void TeraMoves::openWindow(const QString& pokeName)
 
 void TeraMoves::choose(const QString& name)
 {
-    if (m_state.team.empty()) {
-        m_pendingName = name;
-        return;
-    }
+    // Before the first DATA of a game there is no name to match: that DATA shows the slot chosen last.
     if (const TeamMember* member = m_state.named(name))
         m_slot = member->slot;
 }

@@ -35,8 +35,6 @@ private:
     FeatureWindow m_window;
     TeraState m_state;
     qint64 m_slot = 0;
-    /// The name asked for before any member was known.
-    QString m_pendingName;
 };
 
 } // namespace velmo::teramoves
