@@ -134,9 +134,13 @@ void Hud::keepStripFree()
 {
     const Widget root = screen().getRootPanel();
     root.set("barHeight", m_windows.isHudAside() ? 0 : SideDrawer::Top);
-    // Messages show below the team bar when it lies in the top band, where they would meet.
+    // Messages show below the team bar when it lies across the top of their column, where they would meet. A bar that
+    // stands down one side would push them below the screen.
     const QRect bar = teamBar();
-    const bool inTopBand = !m_windows.isHudAside() && !bar.isEmpty() && bar.top() < m_overlay.height() / 3;
+    const Widget status = root.find("messagesPanel").find("statusLabel");
+    const QRect line = status ? status.rect().translated(-m_overlay.rect().topLeft()) : QRect();
+    const bool across = bar.left() <= line.right() && bar.right() >= line.left();
+    const bool inTopBand = !m_windows.isHudAside() && !bar.isEmpty() && bar.top() < m_overlay.height() / 3 && across;
     root.set("messagesClear", inTopBand ? bar.bottom() + 1 + MessageGap : 0);
     // The shortcuts beside the open drawer stand in that band too.
     const Widget shortcuts = m_overlay["atalhos"];
