@@ -7,6 +7,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/item_widget.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widget_state.h"
 #include "engine/world/game.h"
 #include "engine/world/map.h"
 #include "engine/world/things.h"
@@ -125,7 +126,10 @@ ItemPtr ItemView::item()
 void ItemView::componentComplete()
 {
     ThingView::componentComplete();
-    ItemBehaviour::install(ItemWidget(Widget(m_slot)));
+    const ItemWidget slot{Widget(m_slot)};
+    ItemBehaviour::install(slot);
+    if (WidgetState* state = WidgetState::of(slot))
+        connect(state, &WidgetState::handlersDropped, this, [slot] { ItemBehaviour::install(slot); });
 }
 
 void ItemView::paintThing(QPainter& painter, Ui& ui, Pictures& pictures)

@@ -86,8 +86,11 @@ void VirtualList::arrange()
             const Widget row = fresh ? m_rows[index] = takeRow() : m_rows[index];
             const QRect cell = cellRect(index).toRect();
             row.setPosition(cell.topLeft()).setWidth(cell.width());
-            if (fresh)
+            if (fresh) {
+                // A row taken back from another record is bound from nothing, handlers included.
+                WidgetState::dropHandlers(row);
                 guarded([&, bind = m_bind] { bind(row, index); });
+            }
         }
     }
     for (const Widget& row : std::exchange(m_spare, {}))

@@ -53,7 +53,7 @@ const Widget& bindClaimingKey(const Widget& widget, const char* key, Action hand
             handler();
             return true;
         };
-        WidgetState::of(widget)->subscriptions[key] = Ui::of(widget.item())->keys().bind(key, claiming, widget);
+        WidgetState::of(widget)->handlerLinks[key] = Ui::of(widget.item())->keys().bind(key, claiming, widget);
     }
     return widget;
 }
@@ -180,7 +180,7 @@ Widget::Self Widget::onChoice(std::function<void(int)> handler) const
 Widget::Self Widget::onChange(const char* property, Action handler) const
 {
     if (*this)
-        state()->subscriptions[property] = watch(property, std::move(handler));
+        state()->handlerLinks[property] = watch(property, std::move(handler));
     return *this;
 }
 
@@ -190,7 +190,7 @@ Widget::Self Widget::onSignal(const char* signal, Action handler) const
         return *this;
     const QQmlProperty found(item(), "on" + QString(QChar(signal[0]).toUpper()) + (signal + 1));
     if (found.isSignalProperty())
-        state()->subscriptions[signal] = SignalRelay::connect(*this, found.method(), std::move(handler));
+        state()->handlerLinks[signal] = SignalRelay::connect(*this, found.method(), std::move(handler));
     else
         log::fault("Widget '%s' has no signal '%s'", id(), signal);
     return *this;

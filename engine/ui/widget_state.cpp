@@ -42,4 +42,32 @@ void WidgetState::close() const
     Widget(qobject_cast<QQuickItem*>(parent())).close();
 }
 
+void WidgetState::dropHandlers(const Widget& widget)
+{
+    QQuickItem* item = widget.item();
+    if (!item)
+        return;
+    if (WidgetState* state = find(widget)) {
+        state->handlerLinks.clear();
+        state->onClick = {};
+        state->onDoubleClick = {};
+        state->onMoved = {};
+        state->onClose = {};
+        state->onRightClick = {};
+        state->onMousePress = {};
+        state->onMouseMove = {};
+        state->onMouseRelease = {};
+        state->onWheel = {};
+        state->onHover = {};
+        state->onDragStart = {};
+        state->onDragMove = {};
+        state->onDragEnd = {};
+        state->onDrop = {};
+        state->onDragHover = {};
+        Q_EMIT state->handlersDropped();
+    }
+    for (QQuickItem* child : item->childItems())
+        dropHandlers(Widget(child));
+}
+
 } // namespace velmo

@@ -51,6 +51,10 @@ public:
     /// The close button of a window calls this.
     Q_INVOKABLE void close() const;
 
+    /// Forgets every handler that the `on...` calls gave the widget and its descendants, so that a list row bound
+    /// to another record keeps nothing of the last one.
+    static void dropHandlers(const Widget& widget);
+
     QString tooltip;
     bool isOn = false;
     bool hovered = false;
@@ -80,8 +84,10 @@ public:
     /// Of a layout's root: the folder of its file.
     QString folder;
     std::map<std::type_index, std::any> attached;
-    /// Key bindings and property watches that end with the widget, by what they are for.
+    /// Watches of the engine's own that end with the widget, by what they are for.
     std::map<QByteArray, Subscription> subscriptions;
+    /// What the `on...` calls for keys, signals and properties made, by what they are for.
+    std::map<QByteArray, Subscription> handlerLinks;
 
     Action onClick;
     Action onDoubleClick;
@@ -111,6 +117,8 @@ Q_SIGNALS:
     void dragStarted();
     void dragged(int dx, int dy);
     void dragEnded();
+    /// After `dropHandlers`: a view that gives itself handlers takes them again.
+    void handlersDropped();
 };
 
 /// Runs a handler of a widget, if there is one. It runs a copy, because it may replace itself; one that

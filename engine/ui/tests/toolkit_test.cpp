@@ -276,6 +276,34 @@ TEST_F(Toolkit, ALongListHoldsOnlyTheRowsInView)
     stage.run(R"(click-text "Linha 1.")");
 }
 
+TEST_F(Toolkit, ARowBoundAgainKeepsNoHandlerOfItsLastRecord)
+{
+    // Only the first records answer a click; the rows that showed them go on to others, by a scroll and by new rows.
+    std::vector<int> numbers(100);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    const auto clickEveryRow = [this] {
+        for (const Widget& row : gallery["row"].parent().children())
+            row["name"].click();
+        return std::exchange(seen, {});
+    };
+    gallery["list"].setRows(numbers, [this](const Widget& row, int number) {
+        row["name"].setText(format("Linha %d.", number));
+        if (number <= 3)
+            row["name"].onClick(note(QString::number(number)));
+    });
+    stage.run(R"(click-text "Linha 2."
+                 wheel list -1000
+                 hides "Linha 3.")");
+    EXPECT_THAT(std::exchange(seen, {}), ElementsAre("2"));
+    EXPECT_THAT(clickEveryRow(), testing::IsEmpty());
+
+    stage.run("wheel list 1000");
+    gallery["list"].setRows(numbers,
+                            [](const Widget& row, int number) { row["name"].setText(format("Linha %d.", number)); });
+    stage.settle();
+    EXPECT_THAT(clickEveryRow(), testing::IsEmpty());
+}
+
 TEST_F(Toolkit, AListScrolledToItsEndCanGrow)
 {
     // Growing pulls the view back up, and that scroll must not reach what the list reads of its spacing.
