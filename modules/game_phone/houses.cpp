@@ -91,19 +91,16 @@ void Houses::showHouse(const Widget& row, const House& house)
     row["markButton"].onClick([&channel, id = house.id] { channel.send("HMARK", id); });
     const Widget action = row["actionButton"];
     if (house.mine) {
-        action.setText("Sair").setEnabled(true).setTooltip({});
-        action.onClick([this, action, id = house.id] {
-            m_phone.confirmClick(action, format("L%d", id), "Confirmar", [this] { m_phone.channel().send("LEAVE"); });
-        });
+        action.setEnabled(true).setTooltip({});
+        m_phone.confirmable(action, format("L%d", house.id), "Sair", "Confirmar",
+                            [this] { m_phone.channel().send("LEAVE"); });
     } else if (m_hasHouse) {
         action.setText("Alugar").setEnabled(false).setTooltip("Voce ja tem uma casa. Saia dela para alugar outra.");
         action.onClick({});
     } else {
-        action.setText("Alugar").setEnabled(true).setTooltip({});
-        action.onClick([this, action, id = house.id] {
-            m_phone.confirmClick(action, format("R%d", id), "Confirmar",
-                                 [this, id] { m_phone.channel().send("RENT", id); });
-        });
+        action.setEnabled(true).setTooltip({});
+        m_phone.confirmable(action, format("R%d", house.id), "Alugar", "Confirmar",
+                            [this, id = house.id] { m_phone.channel().send("RENT", id); });
     }
 }
 

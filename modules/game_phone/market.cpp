@@ -142,11 +142,9 @@ void Market::showOffer(const Widget& row, const Offer& shown)
         row.setTooltip("Vendedor: " + offer.seller + (offer.extra.isEmpty() ? QString() : "\n" + offer.extra));
         button.show();
     }
-    button.setText(cancel ? "Cancelar" : "Comprar");
-    button.onClick([this, button, cancel, id = offer.id] {
-        m_phone.confirmClick(button, format("%s%d", cancel ? "C" : "B", id), "Confirmar",
-                             [this, cancel, id] { m_phone.channel().send(cancel ? "MCANCEL" : "MBUY", id); });
-    });
+    m_phone.confirmable(button, format("%s%d", cancel ? "C" : "B", offer.id), cancel ? "Cancelar" : "Comprar",
+                        "Confirmar",
+                        [this, cancel, id = offer.id] { m_phone.channel().send(cancel ? "MCANCEL" : "MBUY", id); });
 }
 
 void Market::showFilters(const std::vector<std::pair<qint64, qint64>>& counts)

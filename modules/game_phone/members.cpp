@@ -32,11 +32,9 @@ void Chats::showMembers(const Message& message)
         row["dot"].setBackgroundColor(member.online ? Online : Offline);
         row["name"].setText(format("%s%s  #%d", member.name, member.owner ? "  (dono)" : "", member.id));
         row["name"].setColor(member.owner ? palette::gold : palette::white);
-        const Widget kick = row["kickButton"].setVisible(owner && member.id != m_phone.myId()).setText("Remover");
-        kick.onClick([this, kick, group, id = member.id] {
-            m_phone.confirmClick(kick, format("K%d", id), "Certeza?",
-                                 [this, group, id] { m_phone.channel().send("GKICK", group, id); });
-        });
+        const Widget kick = row["kickButton"].setVisible(owner && member.id != m_phone.myId());
+        m_phone.confirmable(kick, format("K%d", member.id), "Remover", "Certeza?",
+                            [this, group, id = member.id] { m_phone.channel().send("GKICK", group, id); });
     });
     m_window["memberHint"].setText(owner ? "Adicionar membro pelo ID:" : "So o dono adiciona membros.");
     for (const char* id : {"memberIdEdit", "memberIdButton", "deleteGroupButton"})

@@ -139,6 +139,20 @@ void Phone::confirmClick(const Widget& button, const QString& key, const QString
     button.setText(caption);
 }
 
+void Phone::confirmable(const Widget& button, const QString& key, const QString& caption, const QString& confirmation,
+                        Action action)
+{
+    if (m_confirm && m_confirm->button == button && m_confirm->key != key)
+        m_confirm->button = {};
+    const bool armed = m_confirm && m_confirm->key == key;
+    if (armed)
+        m_confirm->button = button;
+    button.setText(armed ? confirmation : caption);
+    button.onClick([this, button, key, confirmation, action = std::move(action)] {
+        confirmClick(button, key, confirmation, action);
+    });
+}
+
 void Phone::cancelConfirm()
 {
     if (const std::optional<Pending> pending = std::exchange(m_confirm, std::nullopt))

@@ -47,6 +47,10 @@ public:
     void present();
     /// The phone's own two-click: no time limit, one key pending.
     void confirmClick(const Widget& button, const QString& key, const QString& caption, const Action& action);
+    /// The same for a list row's button, drawn from its key: it reads `confirmation` while that key is pending, so
+    /// the pending confirmation follows its record when the list gives the row to another.
+    void confirmable(const Widget& button, const QString& key, const QString& caption, const QString& confirmation,
+                     Action action);
     void cancelConfirm();
     void showOptions(const QString& title, const std::vector<Option>& options);
     void hideCards();
