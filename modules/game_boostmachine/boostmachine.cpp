@@ -21,6 +21,11 @@ void BoostMachine::init()
     m_channel.on("DONE", [this](const Message&) { close(); });
     m_window = scope().window("boostmachine", [this](const Widget& window) { wire(window); });
     scope().onGameEnd([this] { close(); });
+    // A refusal may come as a bare text, with neither a new machine nor DONE: the wait ends with it.
+    scope().on(game().textMessage, [this](MessageMode, const QString&) {
+        if (std::exchange(m_waiting, false) && m_machine)
+            update();
+    });
 }
 
 void BoostMachine::wire(const Widget& window)
@@ -36,10 +41,11 @@ void BoostMachine::wire(const Widget& window)
         update();
     });
     window["confirmButton"].onClick([this] {
-        if (!m_machine || m_waiting || m_machine->atMaximum())
+        if (!m_machine || m_waiting)
             return;
         m_waiting = true;
         m_channel.send("CONFIRM", m_target);
+        update();
     });
 }
 
@@ -102,15 +108,15 @@ void BoostMachine::update()
     m_window["calc5"].setText(
         format("Com essas stones da para ir ate +%d  (maximo +%d)", machine.reach, machine.maximum));
 
-    const Widget confirm = m_window["confirmButton"];
-    if (machine.atMaximum())
-        confirm.setText("Boost maximo").setEnabled(false);
-    else
-        confirm.setText(affordable ? format("Confirmar +%d", m_target) : QString("Faltam stones"))
-            .setEnabled(affordable);
-    m_window["minus"].setEnabled(m_target > machine.current + 1);
-    m_window["plus"].setEnabled(below);
-    m_window["plus5"].setEnabled(below);
+    // At its maximum the Pokemon is offered one level more all the same: the server decides.
+    const QString offer = affordable ? format("Confirmar +%d", m_target) : QString("Faltam stones");
+    m_window["confirmButton"]
+        .setText(m_waiting ? QString("Aguardando a maquina...") : offer)
+        .setEnabled(affordable && !m_waiting);
+    m_window["minus"].setEnabled(m_target > machine.current + 1 && !m_waiting);
+    m_window["plus"].setEnabled(below && !m_waiting);
+    m_window["plus5"].setEnabled(below && !m_waiting);
+    m_window["maxButton"].setEnabled(!m_waiting);
 }
 
 } // namespace velmo::boostmachine

@@ -33,7 +33,6 @@ struct Machine {
     int clamp(qint64 target) const;
     /// Where the machine proposes to go first.
     int firstTarget() const { return clamp(reach > current ? reach : current + 1); }
-    bool atMaximum() const { return current >= maximum; }
 };
 
 } // namespace velmo::boostmachine
