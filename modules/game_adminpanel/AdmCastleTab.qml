@@ -31,13 +31,13 @@ AdmTab {
                 Layout.fillWidth: true
                 spacing: Theme.small
                 TextField { objectName: "warMinutes"; Layout.fillWidth: true; implicitWidth: 40; placeholderText: "Minutos" }
-                AdmButton { objectName: "warStop"; text: "Parar guerra"; danger: true }
+                AdmButton { objectName: "warStop"; armedText: "Confirmar?"; text: "Parar guerra"; danger: true }
             }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.small
-                AdmButton { objectName: "warAll"; Layout.fillWidth: true; text: "Iniciar (todos)" }
-                AdmButton { objectName: "warOne"; Layout.fillWidth: true; text: "So o escolhido" }
+                AdmButton { objectName: "warAll"; armedText: "Confirmar?"; Layout.fillWidth: true; text: "Iniciar (todos)" }
+                AdmButton { objectName: "warOne"; armedText: "Confirmar?"; Layout.fillWidth: true; text: "So o escolhido" }
             }
         }
 
@@ -90,8 +90,8 @@ AdmTab {
                 AdmButton { objectName: "castleRename"; Layout.fillWidth: true; Layout.alignment: Qt.AlignBottom; text: "Renomear" }
                 AdmButton { objectName: "castleCreate"; Layout.fillWidth: true; Layout.alignment: Qt.AlignBottom; text: "Criar novo" }
                 AdmInput { Layout.fillWidth: true; caption: "CLA"; fieldId: "castleClan"; placeholder: "Clique para escolher" }
-                AdmButton { objectName: "castleGive"; Layout.fillWidth: true; Layout.alignment: Qt.AlignBottom; text: "Dar castelo" }
-                AdmButton { objectName: "castleClear"; Layout.fillWidth: true; Layout.alignment: Qt.AlignBottom; text: "Tirar dono"; danger: true }
+                AdmButton { objectName: "castleGive"; armedText: "Confirmar?"; Layout.fillWidth: true; Layout.alignment: Qt.AlignBottom; text: "Dar castelo" }
+                AdmButton { objectName: "castleClear"; armedText: "Confirmar?"; Layout.fillWidth: true; Layout.alignment: Qt.AlignBottom; text: "Tirar dono"; danger: true }
             }
             RowLayout {
                 Layout.fillWidth: true

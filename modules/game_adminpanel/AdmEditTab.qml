@@ -116,7 +116,7 @@ AdmTab {
                 AdmButton { objectName: "editUnexcl"; Layout.fillWidth: true; text: "Tirar exclusivo" }
                 AdmButton { objectName: "editMovesAll"; Layout.fillWidth: true; text: "Liberar golpes" }
                 AdmButton { objectName: "editMovesLevel"; Layout.fillWidth: true; text: "Golpes por nivel" }
-                AdmButton { objectName: "editMovesNone"; Layout.fillWidth: true; text: "Travar golpes"; danger: true }
+                AdmButton { objectName: "editMovesNone"; armedText: "Confirmar?"; Layout.fillWidth: true; text: "Travar golpes"; danger: true }
                 AdmButton { objectName: "editSave"; Layout.fillWidth: true; text: "Salvar"; primary: true }
             }
         }

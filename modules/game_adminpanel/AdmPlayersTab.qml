@@ -46,7 +46,7 @@ AdmTab {
                 AdmButton { objectName: "pBring"; Layout.fillWidth: true; text: "Trazer" }
                 AdmButton { objectName: "pHeal"; Layout.fillWidth: true; text: "Curar" }
                 AdmButton { objectName: "pTemple"; Layout.fillWidth: true; text: "Ao templo" }
-                AdmButton { objectName: "pKick"; Layout.fillWidth: true; text: "Expulsar"; danger: true }
+                AdmButton { objectName: "pKick"; armedText: "Confirmar?"; Layout.fillWidth: true; text: "Expulsar"; danger: true }
                 AdmButton { objectName: "pUnban"; Layout.fillWidth: true; text: "Desbanir" }
             }
             Caption { text: "BANIMENTO" }
@@ -55,7 +55,7 @@ AdmTab {
                 spacing: Theme.small
                 TextField { objectName: "banDays"; implicitWidth: 56; placeholderText: "Dias" }
                 TextField { objectName: "banReason"; Layout.fillWidth: true; implicitWidth: 60; placeholderText: "Motivo" }
-                AdmButton { objectName: "pBan"; text: "Banir"; danger: true }
+                AdmButton { objectName: "pBan"; armedText: "Confirmar?"; text: "Banir"; danger: true }
             }
             Caption { text: "MOEDAS" }
             GridLayout {

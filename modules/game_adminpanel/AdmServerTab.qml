@@ -23,7 +23,7 @@ AdmTab {
             Layout.fillWidth: true
             spacing: Theme.small
             AdmButton { objectName: "srvSave"; Layout.fillWidth: true; text: "Salvar servidor" }
-            AdmButton { objectName: "srvClean"; Layout.fillWidth: true; text: "Limpar mapa"; danger: true }
+            AdmButton { objectName: "srvClean"; armedText: "Confirmar?"; Layout.fillWidth: true; text: "Limpar mapa"; danger: true }
         }
         Caption { text: "TAXAS" }
         Well {

@@ -40,7 +40,7 @@ AdmTab {
             AdmChoice { objectName: "role3"; Layout.fillWidth: true; text: "3  Suporte" }
             AdmChoice { objectName: "role4"; Layout.fillWidth: true; text: "4  Diretor" }
             AdmChoice { objectName: "role5"; Layout.fillWidth: true; text: "5  Dono" }
-            AdmButton { objectName: "staffApply"; Layout.fillWidth: true; text: "Aplicar cargo"; primary: true }
+            AdmButton { objectName: "staffApply"; armedText: "Confirmar?"; Layout.fillWidth: true; text: "Aplicar cargo"; primary: true }
             Item { Layout.fillHeight: true }
             // What each rank opens in this panel; the server checks every command again.
             Panel {
