@@ -124,7 +124,7 @@ void Especializacao::select(qint64 id)
 void Especializacao::drawList()
 {
     m_window["specList"].setRows(m_content.specs, [this](const Widget& row, const Spec& spec) {
-        const bool own = spec.id == m_content.current;
+        const bool own = m_content.isOwn(spec);
         row["icon"].setImage(picture(spec.id));
         row["name"]
             .setText(own ? format("%s  (rank %d)", spec.name, m_content.rank) : spec.name)
@@ -148,7 +148,7 @@ void Especializacao::drawDetail()
     m_window["rankInfo"].setText({});
     m_window["reqList"].setRows(std::vector<Requirement>{}, [](const Widget&, const Requirement&) {});
     const Widget action = m_window["actionButton"];
-    if (spec->id == m_content.current)
+    if (m_content.isOwn(*spec))
         drawOwn(*spec);
     else if (m_content.current <= 0)
         drawJoin(*spec);
@@ -158,7 +158,7 @@ void Especializacao::drawDetail()
     } else
         drawChange(*spec);
     m_window["rankInfo"].setVisible(!m_window["rankInfo"].text().isEmpty());
-    drawRanks(spec->id == m_content.current);
+    drawRanks(m_content.isOwn(*spec));
 }
 
 void Especializacao::drawOwn(const Spec&)

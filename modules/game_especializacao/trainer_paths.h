@@ -52,6 +52,8 @@ struct Content {
     const Spec* find(qint64 id) const;
     /// The player's own, when the list holds it.
     const Spec* own() const { return current > 0 ? find(current) : nullptr; }
+    /// A player without one owns none, not even a specialisation whose id the server left out.
+    bool isOwn(const Spec& spec) const { return current > 0 && spec.id == current; }
     /// An empty row for a rank that was not sent.
     Rank rankAt(qint64 number) const;
     /// Ranks 1, 2, 3... up to the first that was not sent.
