@@ -21,13 +21,14 @@ void Footer::updateFooter(bool searching)
 {
     const Section section = m_pc.state.section();
     const StoredPokemon* pokemon = m_pc.selectedPokemon();
-    if (!pokemon || !m_releaseMark.holds(m_pc.selectedSlot()))
-        m_releaseMark.drop();
+    const QString slot = QString::number(m_pc.selectedSlot());
+    if (!pokemon || !m_releaseMark.isArmed(slot))
+        m_releaseMark.disarm();
 
     m_footer.set("pokemonTab", section == Section::Pokemon).set("itemTab", section == Section::Items);
     m_footer.set("othersTab", m_pc.state.tabIsOthers()).set("cartFull", m_pc.cart.isFull());
     m_footer.set("hasSelection", m_pc.selected.has_value()).set("locked", pokemon && pokemon->locked);
-    m_footer.set("releasing", m_releaseMark.holds(m_pc.selectedSlot()));
+    m_footer.set("releasing", pokemon && m_releaseMark.isArmed(slot));
     m_footer["hintLabel"].setText(
         searching ? "Busca em todas as caixas e abas  |  Clique na linha para ir ate ela  |  Apague o texto para voltar"
                   : hint());
@@ -86,7 +87,7 @@ void Footer::release()
     if (!pokemon)
         return;
     const int slot = m_pc.selectedSlot();
-    if (m_releaseMark.confirms(slot, m_pc.now())) {
+    if (m_releaseMark.confirms(QString::number(slot))) {
         m_pc.channel.send("PKDEL", slot, pokemon->name);
         m_pc.vacate(m_pc.state.box, slot);
     } else {

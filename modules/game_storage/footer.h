@@ -7,7 +7,7 @@ namespace velmo::storage {
 /// The buttons that act on the selection, and the lines that describe it.
 class Footer {
 public:
-    explicit Footer(PcContext& pc) : m_pc(pc) {}
+    explicit Footer(PcContext& pc) : m_pc(pc), m_releaseMark(pc.module, 5s, [&pc] { pc.redrawFooter(); }) {}
 
     void wire(const Widget& footer);
     void updateFooter(bool searching);
@@ -20,7 +20,7 @@ private:
 
     PcContext& m_pc;
     Widget m_footer;
-    ClickMark m_releaseMark{5};
+    TwoClick m_releaseMark;
 };
 
 } // namespace velmo::storage

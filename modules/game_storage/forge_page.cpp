@@ -9,7 +9,7 @@ void ForgePage::buildForge()
     m_page = m_pc.showPage("PCForgePage");
     m_page["forgeAuto"].onClick([this] { m_pc.channel.send("FAUTO"); });
     m_forgeCurrency = m_forge.settleCurrency(m_forgeCurrency);
-    m_armed.drop();
+    m_armed.disarm();
     drawSpecies();
     drawCandidates();
     fillAttrs();
@@ -93,17 +93,19 @@ void ForgePage::drawButton()
         missingStep = "SALDO INSUFICIENTE";
     const bool ready = missingStep.isEmpty();
     const Widget button = m_page["forgeButton"].setEnabled(ready).onClick([this] { forge(); });
-    button.setText(ready ? "FORJAR " + m_forge.current.toUpper() : missingStep);
+    const QString offer =
+        m_armed.isArmed() ? QString("CLIQUE DE NOVO PARA CONFIRMAR") : "FORJAR " + m_forge.current.toUpper();
+    button.setText(ready ? offer : missingStep);
 }
 
 void ForgePage::forge()
 {
     if (!m_forgeCurrency)
         return;
-    const bool confirmed = m_armed.confirms(0, m_pc.now());
-    m_page["forgeButton"].setText(confirmed ? "FORJANDO..." : "CLIQUE DE NOVO PARA CONFIRMAR");
-    if (confirmed)
+    if (m_armed.confirms()) {
+        m_page["forgeButton"].setText("FORJANDO...");
         m_pc.channel.send("FORGE", *m_forgeCurrency);
+    }
 }
 
 } // namespace velmo::storage

@@ -23,7 +23,7 @@ private:
     const ForgeState& m_forge;
     Widget m_page;
     std::optional<QString> m_forgeCurrency;
-    ClickMark m_armed{4};
+    TwoClick m_armed{m_pc.module, 4s, [this] { drawButton(); }};
 };
 
 } // namespace velmo::storage

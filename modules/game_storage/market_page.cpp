@@ -33,9 +33,16 @@ void MarketPage::buildMarket()
     const bool own = m_pc.state.tab == OwnOffersTab;
     const Widget page = m_pc.showPage("PCMarketPage");
     buildFilters(page["marketFilters"].setVisible(!own));
-    const Widget list = page["marketPanel"];
-    list.set("emptyText", own ? "Voce nao tem anuncios. Use o carrinho para anunciar." : "Nenhum anuncio encontrado.");
-    list.setRows(m_pc.state.offers, [this, own](const Widget& row, const PlayerMarketOffer& offer) {
+    m_list = page["marketPanel"];
+    m_list.set("emptyText",
+               own ? "Voce nao tem anuncios. Use o carrinho para anunciar." : "Nenhum anuncio encontrado.");
+    drawOffers();
+}
+
+void MarketPage::drawOffers()
+{
+    const bool own = m_pc.state.tab == OwnOffersTab;
+    m_list.setRows(m_pc.state.offers, [this, own](const Widget& row, const PlayerMarketOffer& offer) {
         showGoods(row, m_pc.module.resources(), {offer.isPokemon, offer.name, offer.clientId});
         row.set("title", titleOf(offer)).set("price", moneyText(offer.price, offer.currency));
         row.onClick([this, offer] {
@@ -71,12 +78,12 @@ void MarketPage::showOffer(const Widget& row, const PlayerMarketOffer& offer)
     row.set("info", info).set("infoColor", palette::quiet);
     row.setTooltip(format("%s\n%s\nPreco: %s", titleOf(offer), info, moneyText(offer.price, offer.currency)));
 
-    const bool armed = m_armedOffer.isFresh(offer.id, m_pc.now());
+    const bool armed = m_armedOffer.isArmed(QString::number(offer.id));
     const Widget button = row["actionButton"].show().setEnabled(!offer.isOwn).set("primary", armed);
     button.setText(offer.isOwn ? "Seu" : armed ? "Confirmar?" : "Comprar");
-    // The server counts the two clicks itself; the mark only gives the button its text.
+    // The server counts the two clicks itself; the mark only gives the button its text, for as long as it holds.
     button.onClick([this, id = offer.id] {
-        m_armedOffer.confirms(id, m_pc.now());
+        m_armedOffer.confirms(QString::number(id));
         m_pc.channel.send("BUY", id);
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game_storage/cart.h"
-#include "game_storage/click_mark.h"
 #include "game_storage/search.h"
 #include "gamelib/module.h"
+#include "gamelib/two_click.h"
 
 namespace velmo::storage {
 
