@@ -175,6 +175,7 @@ void Rules::loadHead(const Step& head)
         lookUp(m_triggers, {trigger, {head.args.begin() + 1, head.args.end()}});
         m_rules.push_back({head.texts(1)});
         m_rulesOf[trigger].push_back(&m_rules.back());
+        m_written.push_back(head);
         return;
     }
     m_written.push_back(head);
@@ -289,7 +290,8 @@ std::optional<QStringList> Rules::match(const Rule& rule, const QStringList& val
 {
     QStringList matches;
     for (int index = 0; index < rule.patterns.size(); ++index) {
-        const auto found = matchPattern(rule.patterns[index], values.value(index));
+        // A trigger may name a fact, as `on sent 88 "LOOKUP|$marinaId"` does.
+        const auto found = matchPattern(expanded(rule.patterns[index], {}), values.value(index));
         if (!found)
             return std::nullopt;
         matches += *found;
@@ -341,24 +343,26 @@ QString withValues(const QString& text, const Variables& variables)
 Step Rules::expanded(Step step, const QStringList& matches) const
 {
     for (QJsonValue& value : step.args) {
-        if (!value.isString())
-            continue;
-        const QString argument = value.toString();
-        if (!argument.contains(u'$'))
-            continue;
-        QString result;
-        qsizetype copied = 0;
-        forEachReference(argument, [&](qsizetype at, const Reference& reference) {
-            result += QStringView(argument).sliced(copied, at - copied);
-            const QString written = argument.sliced(at, reference.end - at);
-            const QString name = reference.name.toString();
-            result += matches.value(name.toInt() - 1, m_variables.value(name, written));
-            copied = reference.end;
-        });
-        result += QStringView(argument).sliced(copied);
-        value = result;
+        if (value.isString())
+            value = expanded(value.toString(), matches);
     }
     return step;
+}
+
+QString Rules::expanded(const QString& text, const QStringList& matches) const
+{
+    if (!text.contains(u'$'))
+        return text;
+    QString result;
+    qsizetype copied = 0;
+    forEachReference(text, [&](qsizetype at, const Reference& reference) {
+        result += QStringView(text).sliced(copied, at - copied);
+        const QString written = text.sliced(at, reference.end - at);
+        const QString name = reference.name.toString();
+        result += matches.value(name.toInt() - 1, m_variables.value(name, written));
+        copied = reference.end;
+    });
+    return result + text.sliced(copied);
 }
 
 } // namespace velmo::sandbox

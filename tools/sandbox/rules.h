@@ -79,6 +79,7 @@ private:
     std::optional<QStringList> match(const Rule& rule, const QStringList& values) const;
     void runFrom(const Rule& rule, size_t first, const QStringList& matches);
     Step expanded(Step step, const QStringList& matches) const;
+    QString expanded(const QString& text, const QStringList& matches) const;
 
     Variables& m_variables;
     QSet<QString> m_provided;

@@ -41,12 +41,15 @@ TEST_F(SandboxRules, StarsMatchAnyText)
 
 TEST_F(SandboxRules, RulesShareStepsAndLookValuesUp)
 {
-    load("set slot2 Mew|70\n"
+    load("set slot2 Mew|70\nset friend 50211\n"
          "on said \"show *\"\n  do describe $1\n  out done\n"
-         "on do describe *\n  if slot$1 \"*|*\"\n  out \"$1: $2 at $3\"\n");
+         "on do describe *\n  if slot$1 \"*|*\"\n  out \"$1: $2 at $3\"\n"
+         "on said \"find ${friend}*\"\n  out \"found$1\"\n");
     rules.fire("said", {"show 2"});
     rules.fire("said", {"show 3"});
-    EXPECT_EQ(out, QStringList({"2: Mew at 70", "done", "done"}));
+    EXPECT_FALSE(rules.fire("said", {"find 50212"}));
+    rules.fire("said", {"find 50211!"});
+    EXPECT_EQ(out, QStringList({"2: Mew at 70", "done", "done", "found!"}));
 }
 
 TEST_F(SandboxRules, AFlowKeepsItsStateAndItsDelays)
