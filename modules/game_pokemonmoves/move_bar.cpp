@@ -180,7 +180,12 @@ void MoveBar::drawCooldowns()
 
 void MoveBar::showTip(const Widget& slot, const Move& move)
 {
-    const Widget tip = m_module.scope().create("MoveTip", m_module.ui().overlay()).set("slot", slot.rect());
+    const GameScreen& screen = *m_module.service<GameScreen>();
+    const Widget root = screen.getRootPanel();
+    // Over the bar and the other floaters but under the windows, so that a window over the bar hides its tip too.
+    const Widget tip =
+        m_module.scope().create("MoveTip", root).set("slot", slot.rect().translated(-root.rect().topLeft()));
+    standOverFloaters(tip, screen);
     tip["tipName"].setText(move.title());
     tip["tipInfo"].setText(kept().list.details(move, m_module.getMoveIcon(move.words).type));
     m_tip = tip.ownership();

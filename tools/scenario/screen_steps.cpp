@@ -82,8 +82,22 @@ void expectInside(Stage& stage, const Step& step)
     }
 }
 
+/// `over upper lower` holds when the two overlap and the first is drawn over the second.
+void expectOver(Stage& stage, const Step& step)
+{
+    const Widget upper = visible(stage.ui(), step.text(0));
+    const Widget lower = visible(stage.ui(), step.text(1));
+    if (!upper.rect().intersects(lower.rect()))
+        fail("'%s' and '%s' do not overlap", step.text(0), step.text(1));
+    // Top-most first.
+    const std::vector<Widget> drawn = visibleWidgets(stage.ui());
+    if (std::ranges::find(drawn, lower) < std::ranges::find(drawn, upper))
+        fail("'%s' lies over '%s'", step.text(1), step.text(0));
+}
+
 const StepGroup steps{
     {"apart", expectApart},
+    {"over", expectOver},
     {"inside", expectInside},
     {"shows", shows},
     {"hides", hides},
