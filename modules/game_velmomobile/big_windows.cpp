@@ -1,5 +1,7 @@
 #include "game_velmomobile/big_windows.h"
 
+#include "engine/ui/widget_state.h"
+
 namespace velmo::velmomobile {
 namespace {
 
@@ -57,6 +59,22 @@ void BigWindows::check()
     if (window)
         caberNaTela(window);
     esconderHud(window);
+    // The button that brings the chat back, and the lines over it, step out of the way of any window, as the
+    // on-screen messages do.
+    const QRect chat = m_overlay["chatMostrar"].rect() | m_overlay["chatFlutuante"].rect();
+    m_overlay.set("chatCovered", underWindow(chat));
+}
+
+bool BigWindows::underWindow(const QRect& area) const
+{
+    for (const Widget& parent : {m_module.ui().root(), screen().getRootPanel()}) {
+        for (const Widget& widget : parent.children()) {
+            const WidgetState* state = WidgetState::of(widget);
+            if (state && state->isWindow && widget.isVisible() && !widget.isPhantom() && widget.rect().intersects(area))
+                return true;
+        }
+    }
+    return false;
 }
 
 void BigWindows::follow(Action changed)

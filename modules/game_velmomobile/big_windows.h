@@ -22,6 +22,8 @@ private:
     Widget acharJanelaGrande() const;
     void caberNaTela(const Widget& window) const;
     void esconderHud(const Widget& window);
+    /// Whether a window, big or not, lies over that part of the screen.
+    bool underWindow(const QRect& area) const;
     static void giveCloseRoom(const Widget& window, bool room);
 
     Widget m_window;

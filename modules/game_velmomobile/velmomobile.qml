@@ -24,6 +24,8 @@ Item {
     // Windows opened behind the closed drawer.
     property int drawerWaiting: 0
     property bool chatHidden: false
+    // A window lies where the hidden chat's button and lines stand.
+    property bool chatCovered: false
     property bool locked: false
     readonly property bool active: online && !aside
     readonly property bool roomy: width >= 760 && height >= 390
@@ -145,7 +147,7 @@ Item {
         width: 64
         icon: "chat_mostrar"
         text: "Chat"
-        visible: root.active && root.chatHidden
+        visible: root.active && root.chatHidden && !root.chatCovered
     }
 
     PhoneMenu {
