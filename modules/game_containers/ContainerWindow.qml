@@ -48,6 +48,8 @@ MiniWindow {
         anchors.topMargin: root.paged ? 20 : 0
         alwaysShowBar: true
         rowPitch: root.cellHeight
+        // The gap between the grid's rows, which the view's whole rows leave off at the end.
+        spacing: grid.spacing
         scrollBar.objectName: "miniwindowScrollBar"
 
         Grid {
