@@ -19,6 +19,8 @@ Rectangle {
     property int contentHeight: 100
     property int minimumContentHeight: 32
     property int maximumContentHeight: 2000
+    // It sizes itself to what it holds, as a container's does: a panel that shares out its height leaves it so.
+    property bool fitsContents: false
     readonly property int frameHeight: bar.height + Theme.small + grip.height
 
     signal resized

@@ -20,6 +20,7 @@ MiniWindow {
         area.scrollTo(0)
     }
 
+    fitsContents: true
     minimumContentHeight: heightFor(1)
     maximumContentHeight: heightFor(capacity)
 

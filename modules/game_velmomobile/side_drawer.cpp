@@ -156,7 +156,8 @@ void SideDrawer::encherGaveta()
         return;
     const int share = std::max(LeastShare, (m_panel.height() - SparedHeight) / int(windows.size()) - WindowGap);
     for (const MiniWindow& window : windows) {
-        if (window.get("resizable").toBool())
+        // A bag keeps the rows that its items take, which a share of a low screen would cut to one.
+        if (window.get("resizable").toBool() && !window.get("fitsContents").toBool())
             setWholeHeight(window, share);
     }
     // What was just opened comes last, and on a low screen that is out of sight.
