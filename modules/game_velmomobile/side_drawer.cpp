@@ -16,6 +16,8 @@ constexpr int SizeStep = 36;
 constexpr int LowestWindow = 48;
 constexpr int BottomGap = 4;
 constexpr int MinimisedHeight = 30;
+/// Tiles on each side of the player that the shortcuts leave clear: what he walks to, fights and follows.
+constexpr int PlayerReach = 2;
 
 std::vector<MiniWindow> miniWindowsIn(const Widget& parent)
 {
@@ -105,16 +107,36 @@ void SideDrawer::placeShortcuts()
     m_overlay.set("drawerWidth", m_panel.width());
     // Beside the open drawer they stand in the strip's shadow, or below the team bar where it lies across them.
     const Widget shortcuts = m_overlay["atalhos"];
+    const QRect bar = teamBar();
     const int right = m_overlay.width() - m_panel.width() - WindowGap;
     QRect band(right - shortcuts.width(), Top, shortcuts.width(), shortcuts.height());
-    if (const QRect bar = teamBar(); bar.intersects(band))
+    if (bar.intersects(band))
         band.moveTop(bar.bottom() + 2);
     const Widget moves = screen().getRootPanel().find("moveBar");
     const QRect movesRect = moves && moves.isVisible() ? moves.rect().translated(-m_overlay.rect().topLeft()) : QRect();
-    // On a screen too low for that, they keep the top of the drawer's column, and the drawer begins below them.
-    const bool beside = !movesRect.intersects(band);
-    m_overlay.set("drawerShortcutsTop", band.top()).set("drawerShortcutsBeside", beside);
-    m_panel.setMargin(Edge::Top, beside ? Top : Top + shortcuts.height() + WindowGap);
+    const bool beside = !movesRect.intersects(band) && !aroundPlayer().intersects(band);
+    // Where that would lie across the move bar or about the player, they keep the top of the drawer's column, the team
+    // bar's cards uncovered, and the drawer begins below them.
+    QRect column(m_overlay["miniMapa"].position(), shortcuts.size());
+    if (bar.intersects(column))
+        column.moveTop(bar.bottom() + 2);
+    const QRect placed = beside ? band : column;
+    m_overlay.set("drawerShortcutsTop", placed.top()).set("drawerShortcutsBeside", beside);
+    m_panel.setMargin(Edge::Top, beside ? Top : placed.bottom() + 1 + WindowGap);
+}
+
+QRect SideDrawer::aroundPlayer() const
+{
+    const MapWidget& map = screen().map();
+    const MapGeometry* geometry = map.geometry();
+    const auto player = game().localPlayer();
+    if (!geometry || !player)
+        return {};
+    const QRectF tile = geometry->creatureRect(*player);
+    const qreal reach = PlayerReach * tile.width();
+    return tile.adjusted(-reach, -reach, reach, reach)
+        .toAlignedRect()
+        .translated(map.rect().topLeft() - m_overlay.rect().topLeft());
 }
 
 void SideDrawer::refresh()

@@ -32,6 +32,8 @@ private:
     void openLoot();
     /// Stands the shortcuts beside the open drawer, clear of the team bar.
     void placeShortcuts();
+    /// The player and the tiles about him, in the overlay.
+    QRect aroundPlayer() const;
     /// False when the slot holds no container.
     bool openCarried(int slot);
     void adjust(const MiniWindow& window);

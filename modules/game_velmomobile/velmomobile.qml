@@ -75,7 +75,7 @@ Item {
         // The open drawer takes the minimap's place; they stand beside it, at its left edge.
         readonly property bool beside: root.drawerOpen && root.drawerShortcutsBeside
         x: beside ? root.width - root.drawerWidth - width - 4 : map.x
-        y: beside ? root.drawerShortcutsTop : root.drawerOpen ? map.y : map.y + map.height + 3
+        y: root.drawerOpen ? root.drawerShortcutsTop : map.y + map.height + 3
         columns: 3
         spacing: Theme.tiny
         visible: root.active

@@ -58,6 +58,12 @@ void expectTilesInView(Stage& stage, const Step& step)
 /// The object lies in view, where a click reaches the map and no panel or window covers it.
 void expectInSight(Stage& stage, const Step& step)
 {
+    if (step.text(0).contains(u',')) {
+        if (const Widget hit = stage.ui().mouse().widgetAt(tilePoint(stage, step.text(0)));
+            !mapPanel(stage).contains(hit))
+            fail("'%s' covers it", hit.id());
+        return;
+    }
     const sandbox::WorldItemPtr object = stage.world().part<sandbox::Items>().findObject(step.text(0));
     if (!object)
         fail("there is no object of that name");
