@@ -15,7 +15,7 @@ constexpr Color GroupAvatar = Color::rgb(0xb8860b);
 
 } // namespace
 
-Chats::Chats(Phone& phone) : m_phone(phone)
+Chats::Chats(Phone& phone) : PhoneApp(phone)
 {
     const Channel& channel = phone.channel();
     channel.on("CHATS", [this](const Message& message) { showChats(message); });
@@ -26,10 +26,9 @@ Chats::Chats(Phone& phone) : m_phone(phone)
 
 void Chats::wire(const Widget& window)
 {
-    m_window = window;
     window["groupModeButton"].onClick([this] {
         setIdMode(!m_groupMode);
-        m_window["idEdit"].focus();
+        phoneWindow()["idEdit"].focus();
     });
     window["idButton"].onClick([this] { onIdButton(); });
     window["idEdit"].onEnter([this] { onIdButton(); });
@@ -42,11 +41,11 @@ void Chats::wire(const Widget& window)
     window["memberIdButton"].onClick([this] { onMemberId(); });
     window["memberIdEdit"].onEnter([this] { onMemberId(); });
     window["leaveGroupButton"].onClick([this] {
-        m_phone.confirmClick(m_window["leaveGroupButton"], format("GL%d", m_membersGroup), "Confirmar",
+        m_phone.confirmClick(phoneWindow()["leaveGroupButton"], format("GL%d", m_membersGroup), "Confirmar",
                              [this] { m_phone.channel().send("GLEAVE", m_membersGroup); });
     });
     window["deleteGroupButton"].onClick([this] {
-        m_phone.confirmClick(m_window["deleteGroupButton"], format("GD%d", m_membersGroup), "Confirmar",
+        m_phone.confirmClick(phoneWindow()["deleteGroupButton"], format("GD%d", m_membersGroup), "Confirmar",
                              [this] { m_phone.channel().send("GDELETE", m_membersGroup); });
     });
     setIdMode(false);
@@ -62,12 +61,12 @@ void Chats::forgetConversation()
 {
     m_conv = {};
     // What was typed for one character must not reach the next one's conversation.
-    m_window["msgEdit"].setText({});
+    if (m_phone.windowMade())
+        phoneWindow()["msgEdit"].setText({});
 }
 
 void Chats::showChats(const Message& message)
 {
-    m_window = m_phone.window();
     const Record header = message.head();
     m_phone.setChatBadge(header.number(2));
     m_phone.takeMyId(header, 3);
@@ -84,7 +83,7 @@ void Chats::showChats(const Message& message)
                          }}});
     const bool loc = m_mode == ChatMode::Loc;
     const QDateTime now = m_phone.scheduler().wallClock();
-    m_window["chatsList"].setRows(m_chats, [this, loc, now](const Widget& row, const Chat& chat) {
+    phoneWindow()["chatsList"].setRows(m_chats, [this, loc, now](const Widget& row, const Chat& chat) {
         const Widget avatar = row["avatar"];
         avatar.set("text", chat.group ? QString("#") : initialOf(chat.name));
         avatar.setBackgroundColor(chat.group ? GroupAvatar : avatarColor(chat.id));
@@ -113,12 +112,12 @@ void Chats::showChats(const Message& message)
             return true;
         });
     });
-    m_window["chatsMyId"].setText(format("Seu ID: %d", m_phone.myId()));
+    phoneWindow()["chatsMyId"].setText(format("Seu ID: %d", m_phone.myId()));
     m_phone.setView("chats", loc ? "Loc - enviar local" : "Conversas");
     setIdMode(false);
     // In Loc mode the ID row goes with its widgets, so that the list follows the hint.
     for (const char* id : {"idRow", "groupModeButton", "idEdit", "idButton"})
-        m_window[id].setVisible(!loc);
+        phoneWindow()[id].setVisible(!loc);
     m_phone.present();
 }
 
@@ -126,12 +125,12 @@ void Chats::setIdMode(bool group)
 {
     m_groupMode = group;
     const bool loc = m_mode == ChatMode::Loc;
-    m_window["chatsHint"].setText(group ? "Nome do novo grupo:"
-                                  : loc ? "Toque em quem vai receber seu local:"
-                                        : "Adicionar contato pelo ID:");
-    m_window["idButton"].setText(group ? "Criar" : "Buscar");
-    m_window["groupModeButton"].setText(group ? "Cancelar" : "+ Grupo");
-    m_window["idEdit"].setText({}).set("placeholderText", group ? "Nome do grupo" : "ID do jogador");
+    phoneWindow()["chatsHint"].setText(group ? "Nome do novo grupo:"
+                                       : loc ? "Toque em quem vai receber seu local:"
+                                             : "Adicionar contato pelo ID:");
+    phoneWindow()["idButton"].setText(group ? "Criar" : "Buscar");
+    phoneWindow()["groupModeButton"].setText(group ? "Cancelar" : "+ Grupo");
+    phoneWindow()["idEdit"].setText({}).set("placeholderText", group ? "Nome do grupo" : "ID do jogador");
 }
 
 void Chats::contactOptions(qint64 id, const QString& name, bool inBook)

@@ -2,16 +2,15 @@
 
 #include "engine/core/record.h"
 #include "engine/ui/widget.h"
+#include "game_phone/app.h"
 
 namespace velmo::phone {
-
-class Phone;
 
 /// In Loc mode a click on a chat sends the player's location to it instead of opening it.
 enum class ChatMode { Chat, Loc };
 
 /// The chat app and the Loc app: the chat list, conversations, group members and the lookup card.
-class Chats {
+class Chats : PhoneApp {
 public:
     explicit Chats(Phone& phone);
 
@@ -74,9 +73,6 @@ private:
     void groupOptions(qint64 id, const QString& name, bool owner);
     bool isGroup() const { return m_conv.kind == u"G"; }
 
-    Phone& m_phone;
-    /// Each view's drawing takes it from the phone, which makes it when a record comes before the window.
-    Widget m_window;
     ChatMode m_mode = ChatMode::Chat;
     bool m_groupMode = false;
     Conversation m_conv;

@@ -23,14 +23,13 @@ constexpr std::array ContactParts{
 
 } // namespace
 
-Contacts::Contacts(Phone& phone) : m_phone(phone)
+Contacts::Contacts(Phone& phone) : PhoneApp(phone)
 {
     phone.channel().on("CONTACTS", [this](const Message& message) { showContacts(message); });
 }
 
 void Contacts::wire(const Widget& window)
 {
-    m_window = window;
     window["contactSearch"].onEdit([this](const QString&) { showRows(); });
     window["newContactButton"].onClick([this] { openContactEdit(std::nullopt, true); });
     window["newIdButton"].onClick([this] { lookUp(); });
@@ -57,7 +56,7 @@ void Contacts::wire(const Widget& window)
         if (!m_editing)
             return;
         const qint64 id = m_editing->id;
-        m_phone.confirmClick(m_window["deleteContactButton"], format("CD%d", id), "Clique de novo para apagar",
+        m_phone.confirmClick(phoneWindow()["deleteContactButton"], format("CD%d", id), "Clique de novo para apagar",
                              [this, id] { m_phone.channel().send("CDEL", id); });
     });
 }
@@ -69,7 +68,6 @@ void Contacts::open()
 
 void Contacts::showContacts(const Message& message)
 {
-    m_window = m_phone.window();
     const Record header = message.head();
     m_total = header.text(2, "0");
     m_limit = header.text(3, "0");
@@ -89,7 +87,7 @@ void Contacts::showContacts(const Message& message)
             return one.favorite;
         return one.displayName().toLower() < other.displayName().toLower();
     });
-    m_window["contactsInfo"].setText(format("%s de %s contatos", m_total, m_limit));
+    phoneWindow()["contactsInfo"].setText(format("%s de %s contatos", m_total, m_limit));
     m_phone.setView("contacts", "Contatos");
     showRows();
     m_phone.present();
@@ -97,14 +95,14 @@ void Contacts::showContacts(const Message& message)
 
 void Contacts::showRows()
 {
-    const QString search = m_window["contactSearch"].text().toLower();
+    const QString search = phoneWindow()["contactSearch"].text().toLower();
     std::vector<Contact> shown;
     for (const Contact& contact : m_book) {
         const QString haystack = format("%s %s %d %s", contact.displayName(), contact.name, contact.id, contact.note);
         if (search.isEmpty() || haystack.toLower().contains(search))
             shown.push_back(contact);
     }
-    const Widget list = m_window["contactsList"];
+    const Widget list = phoneWindow()["contactsList"];
     list.set("emptyText", m_book.empty() ? "Agenda vazia. Toque em + Novo." : "Nenhum contato encontrado.");
     list.setRows(shown, [this](const Widget& row, const Contact& contact) { showContact(row, contact); });
 }
@@ -147,29 +145,28 @@ void Contacts::showLookup(const Record& info)
 
 void Contacts::openContactEdit(const std::optional<Contact>& contact, bool isNew, const QString& typedId)
 {
-    m_window = m_phone.window();
     m_editing = contact;
     m_phone.setView("contactEdit", isNew ? "Novo contato" : "Editar contato");
     for (const char* id : {"newIdHint", "newIdRow", "newIdEdit", "newIdButton"})
-        m_window[id].setVisible(isNew);
+        phoneWindow()[id].setVisible(isNew);
     for (const char* id : ContactParts)
-        m_window[id].setVisible(contact.has_value());
-    m_window["deleteContactButton"].setVisible(contact && contact->saved).setText("Apagar contato");
+        phoneWindow()[id].setVisible(contact.has_value());
+    phoneWindow()["deleteContactButton"].setVisible(contact && contact->saved).setText("Apagar contato");
     if (!contact) {
-        m_window["newIdEdit"].setText({}).focus();
+        phoneWindow()["newIdEdit"].setText({}).focus();
         m_phone.present();
         return;
     }
-    m_window["newIdEdit"].setText(typedId);
+    phoneWindow()["newIdEdit"].setText(typedId);
     const QString display = contact->displayName();
-    m_window["editAvatar"].set("text", initialOf(display)).setBackgroundColor(avatarColor(contact->id));
-    m_window["editRealName"].setText(contact->name);
-    m_window["editInfo"].setText(
+    phoneWindow()["editAvatar"].set("text", initialOf(display)).setBackgroundColor(avatarColor(contact->id));
+    phoneWindow()["editRealName"].setText(contact->name);
+    phoneWindow()["editInfo"].setText(
         format("ID %d  |  Level %d  |  %s", contact->id, contact->level, contact->online ? "Online" : "Offline"));
-    m_window["editInfo"].setColor(contact->online ? Online : OfflineInfo);
-    m_window["aliasEdit"].setText(contact->alias);
-    m_window["noteEdit"].setText(contact->note);
-    m_window["saveContactButton"].setText(contact->saved ? "Salvar alteracoes" : "Salvar na agenda");
+    phoneWindow()["editInfo"].setColor(contact->online ? Online : OfflineInfo);
+    phoneWindow()["aliasEdit"].setText(contact->alias);
+    phoneWindow()["noteEdit"].setText(contact->note);
+    phoneWindow()["saveContactButton"].setText(contact->saved ? "Salvar alteracoes" : "Salvar na agenda");
     showFavorite();
     m_phone.present();
 }
@@ -177,7 +174,7 @@ void Contacts::openContactEdit(const std::optional<Contact>& contact, bool isNew
 void Contacts::showFavorite()
 {
     const bool favorite = m_editing && m_editing->favorite;
-    m_window["favButton"]
+    phoneWindow()["favButton"]
         .setText(favorite ? "Favorito (toque para tirar)" : "Marcar como favorito")
         // The same star as the book's list, in place of the old asterisk.
         .setImage(favorite ? m_phone.scope().folder() + "/images/star" : QString())
@@ -186,7 +183,7 @@ void Contacts::showFavorite()
 
 void Contacts::lookUp()
 {
-    if (const std::optional<qint64> id = firstNumber(m_window["newIdEdit"].text()))
+    if (const std::optional<qint64> id = firstNumber(phoneWindow()["newIdEdit"].text()))
         m_phone.channel().send("LOOKUP", *id, "K");
 }
 
@@ -195,7 +192,8 @@ void Contacts::save()
     if (!m_editing)
         return;
     m_phone.channel().send("CSAVE", m_editing->id, m_editing->favorite ? "1" : "0",
-                           outgoingAlias(m_window["aliasEdit"].text()), outgoingNote(m_window["noteEdit"].text()));
+                           outgoingAlias(phoneWindow()["aliasEdit"].text()),
+                           outgoingNote(phoneWindow()["noteEdit"].text()));
 }
 
 } // namespace velmo::phone

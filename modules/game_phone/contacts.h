@@ -2,15 +2,14 @@
 
 #include "engine/core/record.h"
 #include "engine/ui/widget.h"
+#include "game_phone/app.h"
 
 #include <optional>
 
 namespace velmo::phone {
 
-class Phone;
-
 /// The contact book and its sheet, which adds, edits and deletes a contact and leads into a chat with him.
-class Contacts {
+class Contacts : PhoneApp {
 public:
     explicit Contacts(Phone& phone);
 
@@ -44,8 +43,6 @@ private:
     void lookUp();
     void save();
 
-    Phone& m_phone;
-    Widget m_window;
     QString m_total = "0";
     QString m_limit = "0";
     std::vector<Contact> m_book;

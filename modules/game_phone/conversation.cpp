@@ -16,9 +16,8 @@ constexpr Color OwnAuthor = Color::rgb(0x8fe08f);
 
 void Chats::showConversation(const Message& message)
 {
-    m_window = m_phone.window();
     const Record header = message.head();
-    const Widget list = m_window["messagesList"].clear();
+    const Widget list = phoneWindow()["messagesList"].clear();
     m_conv = {.kind = header.text(2) == u"G" ? "G" : "P",
               .id = header.number(3),
               .lastId = 0,
@@ -47,11 +46,11 @@ void Chats::showConversation(const Message& message)
         else
             contactOptions(m_conv.id, m_conv.name, m_conv.contact);
     });
-    m_window["messagesEmpty"].setVisible(count == 0);
+    phoneWindow()["messagesEmpty"].setVisible(count == 0);
     if (count == 0)
-        m_window["msgEdit"].setText({});
+        phoneWindow()["msgEdit"].setText({});
     m_phone.present();
-    m_window["msgEdit"].focus();
+    phoneWindow()["msgEdit"].focus();
     scrollToEnd();
 }
 
@@ -61,10 +60,10 @@ void Chats::addBubble(const Bubble& message)
     const QString author = message.mine ? (message.author.isEmpty() ? QString("Voce") : message.author + " (voce)")
                            : message.author.isEmpty() ? QString("?")
                                                       : message.author;
-    const int listWidth = m_window["messagesList"].width();
+    const int listWidth = phoneWindow()["messagesList"].width();
     const phone::Bubble size = bubbleFor(message.text, message.mine ? message.author : author, message.mine, location,
                                          format("%d, %d, %d", message.x, message.y, message.z), listWidth);
-    const Widget row = m_window["messagesList"].add("PhoneMsgRow");
+    const Widget row = phoneWindow()["messagesList"].add("PhoneMsgRow");
     row.set("mine", message.mine).set("location", location).set("bubbleWidth", size.width);
     row.set("textHeight", size.textHeight).set("inset", size.inset);
     const Widget bubble = row["bubble"];
@@ -81,8 +80,8 @@ void Chats::addBubble(const Bubble& message)
 void Chats::scrollToEnd()
 {
     m_phone.scope().after(ScrollDelay, [this] {
-        if (m_window.isVisible())
-            m_window["messagesList"].call("scrollToEnd");
+        if (m_phone.windowShown())
+            phoneWindow()["messagesList"].call("scrollToEnd");
     });
 }
 
@@ -90,7 +89,7 @@ void Chats::onPush(const Record& push)
 {
     m_phone.setChatBadge(push.number(11));
     const QString kind = push.text(2) == u"G" ? "G" : "P";
-    if (!m_window.isVisible() || m_phone.view() != u"conv" || kind != m_conv.kind || push.number(3) != m_conv.id
+    if (!m_phone.windowShown() || m_phone.view() != u"conv" || kind != m_conv.kind || push.number(3) != m_conv.id
         || m_conv.id == 0)
         return;
     addBubble({.id = push.number(6),
@@ -101,16 +100,16 @@ void Chats::onPush(const Record& push)
                .y = push.number(9),
                .z = push.number(10),
                .author = isGroup() ? push.text(12) : m_conv.name});
-    m_window["messagesEmpty"].hide();
+    phoneWindow()["messagesEmpty"].hide();
     scrollToEnd();
 }
 
 void Chats::onSend()
 {
-    const QString text = outgoingMessage(m_window["msgEdit"].text());
+    const QString text = outgoingMessage(phoneWindow()["msgEdit"].text());
     if (text.isEmpty() || m_conv.id == 0)
         return;
-    m_window["msgEdit"].setText({});
+    phoneWindow()["msgEdit"].setText({});
     m_phone.channel().send(isGroup() ? "GSEND" : "SEND", m_conv.id, text);
 }
 

@@ -16,14 +16,13 @@ bool matches(const QString& haystack, const QString& search)
 
 } // namespace
 
-Houses::Houses(Phone& phone) : m_phone(phone)
+Houses::Houses(Phone& phone) : PhoneApp(phone)
 {
     phone.channel().on("HOUSES", [this](const Message& message) { showHouses(message); });
 }
 
 void Houses::wire(const Widget& window)
 {
-    m_window = window;
     // The search is the list's own: it asks nothing of the server.
     window["houseSearch"].onEdit([this](const QString&) {
         m_phone.cancelConfirm();
@@ -38,7 +37,6 @@ void Houses::open()
 
 void Houses::showHouses(const Message& message)
 {
-    m_window = m_phone.window();
     const Record header = message.head();
     m_hasHouse = header.number(2) > 0;
     m_period = header.text(3, "periodo");
@@ -53,7 +51,7 @@ void Houses::showHouses(const Message& message)
                                                  .mine = record.flag(8),
                                                  .rent = record.number(12)});
                          }}});
-    m_window["housesInfo"].setText(
+    phoneWindow()["housesInfo"].setText(
         format("Saldo no banco: %s gp\n", amountText(header.number(4)))
         + (m_hasHouse ? QString("Voce ja tem casa (em verde). Limite: 1.")
                       : format("%d casa(s) livre(s). Busque por nome ou cidade:", std::ssize(m_houses))));
@@ -64,13 +62,13 @@ void Houses::showHouses(const Message& message)
 
 void Houses::showRows()
 {
-    const QString search = m_window["houseSearch"].text().toLower();
+    const QString search = phoneWindow()["houseSearch"].text().toLower();
     std::vector<House> shown;
     for (const House& house : m_houses) {
         if (house.mine || matches(format("%s %s %d", house.name, house.town, house.id), search))
             shown.push_back(house);
     }
-    const Widget list = m_window["housesList"];
+    const Widget list = phoneWindow()["housesList"];
     list.set("emptyText", m_houses.empty() ? "Nenhuma casa livre no momento." : "Nenhuma casa encontrada.");
     list.setRows(shown, [this](const Widget& row, const House& house) { showHouse(row, house); });
 }

@@ -2,13 +2,12 @@
 
 #include "engine/core/record.h"
 #include "engine/ui/widget.h"
+#include "game_phone/app.h"
 
 namespace velmo::phone {
 
-class Phone;
-
 /// The house rental: the houses the player may rent, the one he rents, and their marks on the minimap.
-class Houses {
+class Houses : PhoneApp {
 public:
     explicit Houses(Phone& phone);
 
@@ -32,8 +31,6 @@ private:
     void showRows();
     void showHouse(const Widget& row, const House& house);
 
-    Phone& m_phone;
-    Widget m_window;
     bool m_hasHouse = false;
     QString m_period = "periodo";
     std::vector<House> m_houses;

@@ -12,7 +12,7 @@ namespace velmo::phone {
 
 void Chats::onIdButton()
 {
-    const QString typed = withoutBreaks(m_window["idEdit"].text());
+    const QString typed = withoutBreaks(phoneWindow()["idEdit"].text());
     if (m_groupMode) {
         const QString name = outgoingGroupName(typed);
         if (!name.isEmpty())
@@ -24,23 +24,22 @@ void Chats::onIdButton()
 
 void Chats::showLookup(const Record& info)
 {
-    m_window = m_phone.window();
     const bool forGroup = info.text(2) == u"G";
     const qint64 id = info.number(3);
     const QString name = info.text(4, "?");
     const bool online = info.flag(6);
     const bool inBook = info.flag(7);
     const qint64 group = info.number(8);
-    m_window["cardTitle"].setText(forGroup ? "Adicionar ao grupo?"
-                                  : inBook ? "Ja esta nos contatos"
-                                           : "Adicionar contato?");
-    m_window["cardAvatar"].set("text", initialOf(name)).setBackgroundColor(avatarColor(id));
-    m_window["cardName"].setText(name);
-    m_window["cardInfo"]
+    phoneWindow()["cardTitle"].setText(forGroup ? "Adicionar ao grupo?"
+                                       : inBook ? "Ja esta nos contatos"
+                                                : "Adicionar contato?");
+    phoneWindow()["cardAvatar"].set("text", initialOf(name)).setBackgroundColor(avatarColor(id));
+    phoneWindow()["cardName"].setText(name);
+    phoneWindow()["cardInfo"]
         .setText(format("ID %d  |  Level %s  |  %s", id, info.text(5, "?"), online ? "Online" : "Offline"))
         .setColor(online ? Online : palette::quiet);
-    const Widget main = m_window["cardMain"];
-    const Widget chat = m_window["cardChat"].setVisible(!forGroup && !inBook);
+    const Widget main = phoneWindow()["cardMain"];
+    const Widget chat = phoneWindow()["cardChat"].setVisible(!forGroup && !inBook);
     const Channel& channel = m_phone.channel();
     if (forGroup) {
         main.setText("Adicionar ao grupo").onClick([this, &channel, group, id] {
@@ -62,8 +61,8 @@ void Chats::showLookup(const Record& info)
         channel.send("CONV", id);
         m_phone.hideCards();
     });
-    m_window["optionsCard"].hide();
-    m_window["lookupCard"].show().raise();
+    phoneWindow()["optionsCard"].hide();
+    phoneWindow()["lookupCard"].show().raise();
     m_phone.present();
 }
 

@@ -45,7 +45,7 @@ QString pageText(qint64 page, qint64 pages)
 
 } // namespace
 
-Market::Market(Phone& phone) : m_phone(phone)
+Market::Market(Phone& phone) : PhoneApp(phone)
 {
     const Channel& channel = phone.channel();
     channel.on("MKT", [this](const Message& message) { showMarket(message); });
@@ -54,7 +54,6 @@ Market::Market(Phone& phone) : m_phone(phone)
 
 void Market::wire(const Widget& window)
 {
-    m_window = window;
     window["searchButton"].onClick([this] { requestMarket(m_filter); });
     window["searchEdit"].onEnter([this] { requestMarket(m_filter); });
     window["prevPage"].onClick([this] { m_phone.channel().send("MKT", m_filter, m_page - 1); });
@@ -77,26 +76,25 @@ void Market::open()
 
 void Market::requestMarket(qint64 filter)
 {
-    m_phone.channel().send("MKT", filter, 1, outgoingSearch(m_window["searchEdit"].text()));
+    m_phone.channel().send("MKT", filter, 1, outgoingSearch(phoneWindow()["searchEdit"].text()));
 }
 
 void Market::requestSell(qint64 tab, qint64 page)
 {
-    m_phone.channel().send("MSELLLIST", tab, page, outgoingSearch(m_window["sellSearch"].text()));
+    m_phone.channel().send("MSELLLIST", tab, page, outgoingSearch(phoneWindow()["sellSearch"].text()));
 }
 
 void Market::showMarket(const Message& message)
 {
     // The layout is made, and wired, on first use.
-    m_window = m_phone.window();
     const Record header = message.head();
     m_filter = header.number(2, -1);
     m_page = header.number(3, 1);
     m_pages = header.number(4, 1);
-    m_window["balanceLabel"].setText(format("GP %s  |  Coins %s  |  Tk %s  |  Dn %s", amountText(header.number(5)),
-                                            amountText(header.number(6)), amountText(header.number(7)),
-                                            amountText(header.number(8))));
-    const Widget search = m_window["searchEdit"];
+    phoneWindow()["balanceLabel"].setText(format("GP %s  |  Coins %s  |  Tk %s  |  Dn %s", amountText(header.number(5)),
+                                                 amountText(header.number(6)), amountText(header.number(7)),
+                                                 amountText(header.number(8))));
+    const Widget search = phoneWindow()["searchEdit"];
     if (!search.hasFocus())
         search.setText(header.text(9));
 
@@ -109,13 +107,13 @@ void Market::showMarket(const Message& message)
          {"O", [this](const Record& record) {
               m_offers.push_back({PlayerMarketOffer::read(record, OfferDefaults), true});
           }}});
-    const Widget list = m_window["marketList"];
+    const Widget list = phoneWindow()["marketList"];
     list.set("emptyText", m_filter == OwnOffers ? "Voce nao tem anuncios." : "Nenhum anuncio encontrado.");
     list.setRows(m_offers, [this](const Widget& row, const Offer& offer) { showOffer(row, offer); });
     showFilters(counts);
-    m_window["pageLabel"].setText(pageText(m_page, m_pages));
-    m_window["prevPage"].setEnabled(m_page > 1);
-    m_window["nextPage"].setEnabled(m_page < m_pages);
+    phoneWindow()["pageLabel"].setText(pageText(m_page, m_pages));
+    phoneWindow()["prevPage"].setEnabled(m_page > 1);
+    phoneWindow()["nextPage"].setEnabled(m_page < m_pages);
     m_phone.setView("market", "Market");
     m_phone.present();
 }
@@ -155,7 +153,7 @@ void Market::showFilters(const std::vector<std::pair<qint64, qint64>>& counts)
         filters.push_back({name.number, name.caption, counted == counts.end() ? 0 : counted->second});
     }
     filters.push_back({.caption = "Anunciar", .sell = true});
-    m_window["filterGrid"].fill("PhoneFilter", filters, [this](const Widget& button, const Filter& filter) {
+    phoneWindow()["filterGrid"].fill("PhoneFilter", filters, [this](const Widget& button, const Filter& filter) {
         button.setId("filter" + filter.caption)
             .setText(filter.caption)
             .set("sell", filter.sell)
@@ -170,12 +168,11 @@ void Market::showFilters(const std::vector<std::pair<qint64, qint64>>& counts)
 
 void Market::showSellList(const Message& message)
 {
-    m_window = m_phone.window();
     const Record header = message.head();
     m_cat = header.number(2);
     m_sellPage = header.number(3, 1);
     m_sellPages = header.number(4, 1);
-    const Widget search = m_window["sellSearch"];
+    const Widget search = phoneWindow()["sellSearch"];
     if (!search.hasFocus())
         search.setText(header.text(5));
     m_tabs.clear();
@@ -209,15 +206,15 @@ void Market::showSellList(const Message& message)
     const auto tab = std::ranges::find(m_tabs, m_cat, &Tab::index);
     const QString tabName = tab == m_tabs.end() ? QString("?") : tab->name;
     const bool searching = !search.text().isEmpty();
-    m_window["sellHint"].setText(
+    phoneWindow()["sellHint"].setText(
         m_entries.empty() ? (searching ? QString("Nada encontrado nessa aba.") : "Nenhum item em " + tabName + ".")
                           : tabName + " no seu PC" + (searching ? " (busca)" : "") + ":");
-    m_window["sellList"].set("emptyText", m_window["sellHint"].text());
-    m_window["sellPageLabel"].setText(pageText(m_sellPage, m_sellPages));
-    m_window["sellPrev"].setEnabled(m_sellPage > 1);
-    m_window["sellNext"].setEnabled(m_sellPage < m_sellPages);
+    phoneWindow()["sellList"].set("emptyText", phoneWindow()["sellHint"].text());
+    phoneWindow()["sellPageLabel"].setText(pageText(m_sellPage, m_sellPages));
+    phoneWindow()["sellPrev"].setEnabled(m_sellPage > 1);
+    phoneWindow()["sellNext"].setEnabled(m_sellPage < m_sellPages);
     m_phone.setView("sell", "Anunciar no Market");
-    m_window["sellButton"].setText("Anunciar");
+    phoneWindow()["sellButton"].setText("Anunciar");
     updateSellPanel();
     m_phone.present();
 }
@@ -226,7 +223,7 @@ void Market::showSellRows()
 {
     std::vector<int> rows(m_entries.size());
     std::iota(rows.begin(), rows.end(), 0);
-    m_window["sellList"].setRows(rows, [this](const Widget& row, int at) {
+    phoneWindow()["sellList"].setRows(rows, [this](const Widget& row, int at) {
         const Entry& entry = m_entries[static_cast<size_t>(at)];
         row.setId(format("sellRow%d", at + 1));
         showGoods(row, m_phone.resources(), {entry.pokemon, entry.name, entry.clientId}, PortraitFallback::Shiny);
@@ -239,7 +236,7 @@ void Market::showSellRows()
 
 void Market::showTabs()
 {
-    m_window["sellCats"].fill("PhoneFilter", m_tabs, [this](const Widget& button, const Tab& tab) {
+    phoneWindow()["sellCats"].fill("PhoneFilter", m_tabs, [this](const Widget& button, const Tab& tab) {
         const bool lit = tab.index == m_cat;
         button.setId(format("sellTab%d", tab.index))
             .setText(sellTabCaption(tab.name))
@@ -255,32 +252,32 @@ void Market::pick(int at)
     m_picked = at;
     showSellRows();
     m_phone.cancelConfirm();
-    m_window["sellButton"].setText("Anunciar");
+    phoneWindow()["sellButton"].setText("Anunciar");
     updateSellPanel();
 }
 
 void Market::updateSellPanel()
 {
-    m_window["sellCurrency"].setText(currencyLabel(MarketCurrencies[static_cast<size_t>(m_currency)]));
-    const Widget selected = m_window["sellSelected"];
+    phoneWindow()["sellCurrency"].setText(currencyLabel(MarketCurrencies[static_cast<size_t>(m_currency)]));
+    const Widget selected = phoneWindow()["sellSelected"];
     if (!m_picked) {
         selected.setText("Escolha um item ou pokemon da lista.").setColor(Other);
-        m_window["sellButton"].setEnabled(false);
-        m_window["sellCount"].setEnabled(false);
+        phoneWindow()["sellButton"].setEnabled(false);
+        phoneWindow()["sellCount"].setEnabled(false);
         return;
     }
     const Entry& entry = m_entries[static_cast<size_t>(*m_picked)];
     selected.setText(entry.label).setColor(palette::white);
-    m_window["sellButton"].setEnabled(true);
+    phoneWindow()["sellButton"].setEnabled(true);
     // Every redraw of the panel offers the whole stack again, a change of currency too.
-    m_window["sellCount"].setEnabled(!entry.pokemon).setText(QString::number(entry.pokemon ? 1 : entry.count));
+    phoneWindow()["sellCount"].setEnabled(!entry.pokemon).setText(QString::number(entry.pokemon ? 1 : entry.count));
 }
 
 void Market::nextCurrency()
 {
     m_currency = cycled(m_currency, 1, std::ssize(MarketCurrencies));
     m_phone.cancelConfirm();
-    m_window["sellButton"].setText("Anunciar");
+    phoneWindow()["sellButton"].setText("Anunciar");
     updateSellPanel();
 }
 
@@ -289,17 +286,17 @@ void Market::doSell()
     if (!m_picked)
         return;
     const Entry entry = m_entries[static_cast<size_t>(*m_picked)];
-    const qint64 price = firstNumber(m_window["sellPrice"].text()).value_or(0);
+    const qint64 price = firstNumber(phoneWindow()["sellPrice"].text()).value_or(0);
     if (price < 1) {
         m_phone.cancelConfirm();
-        m_window["sellSelected"].setText("Digite o preco.").setColor(Warning);
+        phoneWindow()["sellSelected"].setText("Digite o preco.").setColor(Warning);
         return;
     }
     const qint64 count = entry.pokemon ? 1
-                                       : std::clamp<qint64>(firstNumber(m_window["sellCount"].text()).value_or(1), 1,
-                                                            std::max<qint64>(1, entry.count));
+                                       : std::clamp<qint64>(firstNumber(phoneWindow()["sellCount"].text()).value_or(1),
+                                                            1, std::max<qint64>(1, entry.count));
     const QString code = MarketCurrencies[static_cast<size_t>(m_currency)];
-    m_phone.confirmClick(m_window["sellButton"], "S", "Confirmar " + moneyText(price, code),
+    m_phone.confirmClick(phoneWindow()["sellButton"], "S", "Confirmar " + moneyText(price, code),
                          [this, entry, price, count, code] {
                              if (entry.pokemon)
                                  m_phone.channel().send("MSELL", "P", entry.box, entry.slot, price, code);

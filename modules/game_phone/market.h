@@ -2,16 +2,15 @@
 
 #include "engine/core/record.h"
 #include "engine/ui/widget.h"
+#include "game_phone/app.h"
 #include "gamelib/player_market_offer.h"
 
 #include <optional>
 
 namespace velmo::phone {
 
-class Phone;
-
 /// The phone's own view of the player market: offers, the player's own offers, and listing from the PC.
-class Market {
+class Market : PhoneApp {
 public:
     explicit Market(Phone& phone);
 
@@ -61,8 +60,6 @@ private:
     void requestMarket(qint64 filter);
     void requestSell(qint64 tab, qint64 page);
 
-    Phone& m_phone;
-    Widget m_window;
     qint64 m_filter = -1;
     qint64 m_page = 1;
     qint64 m_pages = 1;

@@ -11,13 +11,12 @@ namespace velmo::phone {
 
 void Chats::showMembers(const Message& message)
 {
-    m_window = m_phone.window();
     const Record header = message.head();
     m_membersGroup = header.number(2);
     const QString name = header.text(3);
     m_membersOwner = header.flag(4);
-    m_window["membersInfo"].setText(format("%s de %s membros%s", header.text(5, "0"), header.text(6, "100"),
-                                           m_membersOwner ? "  |  voce e o dono" : ""));
+    phoneWindow()["membersInfo"].setText(format("%s de %s membros%s", header.text(5, "0"), header.text(6, "100"),
+                                                m_membersOwner ? "  |  voce e o dono" : ""));
     m_members.clear();
     readLines(message, {{"U", [this](const Record& record) {
                              m_members.push_back({.id = record.number(2),
@@ -27,7 +26,7 @@ void Chats::showMembers(const Message& message)
                          }}});
     const qint64 group = m_membersGroup;
     const bool owner = m_membersOwner;
-    m_window["membersList"].setRows(m_members, [this, group, owner](const Widget& row, const Member& member) {
+    phoneWindow()["membersList"].setRows(m_members, [this, group, owner](const Widget& row, const Member& member) {
         row.setId(format("member%d", member.id));
         row["dot"].setBackgroundColor(member.online ? Online : Offline);
         row["name"].setText(format("%s%s  #%d", member.name, member.owner ? "  (dono)" : "", member.id));
@@ -36,19 +35,19 @@ void Chats::showMembers(const Message& message)
         m_phone.confirmable(kick, format("K%d", member.id), "Remover", "Certeza?",
                             [this, group, id = member.id] { m_phone.channel().send("GKICK", group, id); });
     });
-    m_window["memberHint"].setText(owner ? "Adicionar membro pelo ID:" : "So o dono adiciona membros.");
+    phoneWindow()["memberHint"].setText(owner ? "Adicionar membro pelo ID:" : "So o dono adiciona membros.");
     for (const char* id : {"memberIdEdit", "memberIdButton", "deleteGroupButton"})
-        m_window[id].setVisible(owner);
-    m_window["memberIdEdit"].setText({});
-    m_window["leaveGroupButton"].setText("Sair do grupo");
-    m_window["deleteGroupButton"].setText("Apagar grupo");
+        phoneWindow()[id].setVisible(owner);
+    phoneWindow()["memberIdEdit"].setText({});
+    phoneWindow()["leaveGroupButton"].setText("Sair do grupo");
+    phoneWindow()["deleteGroupButton"].setText("Apagar grupo");
     m_phone.setView("members", name);
     m_phone.present();
 }
 
 void Chats::onMemberId()
 {
-    if (const std::optional<qint64> id = firstNumber(m_window["memberIdEdit"].text()))
+    if (const std::optional<qint64> id = firstNumber(phoneWindow()["memberIdEdit"].text()))
         m_phone.channel().send("LOOKUP", *id, "G", m_membersGroup);
 }
 

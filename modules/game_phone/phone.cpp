@@ -26,6 +26,11 @@ Phone::Phone(Client& client, const ModuleDescriptor& descriptor) : Module(client
 
 Phone::~Phone() = default;
 
+Widget PhoneApp::phoneWindow() const
+{
+    return m_phone.window();
+}
+
 void Phone::init()
 {
     m_channel = scope().channel(OPCODE, MultiPart);

@@ -39,7 +39,11 @@ public:
 
     // What the apps share.
     const Channel& channel() const { return m_channel; }
+    /// It makes the window, so that a record that comes first is drawn into it.
     Widget window() const { return m_window.widget(); }
+    /// These do not make it.
+    bool windowMade() const { return m_window.exists(); }
+    bool windowShown() const { return m_window.isVisible(); }
     /// Makes that view the only one, titles it, and sets the title bar's action; it closes the cards.
     void setView(const QString& name, const QString& title = {}, const QString& action = {}, Action onAction = {});
     const QString& view() const { return m_view; }
