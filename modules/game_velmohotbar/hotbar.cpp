@@ -21,6 +21,8 @@ constexpr size_t MaxSlots = 24;
 constexpr int BottomGap = 220;
 /// The team bar stands down the left of the map, in a column this wide.
 constexpr int TeamBarReach = 200;
+/// Between the chat and rows of the bar that rise above it.
+constexpr int ChatGap = 4;
 
 struct DraggedSlot {
     QString combo;
@@ -151,8 +153,13 @@ bool Hotbar::liesClear() const
 void Hotbar::placeBar()
 {
     const QSize room = m_bar.parent().size() - m_bar.size();
-    // Where it cannot lie clear, it lies across the top of the map, above the panels that stand over the chat.
-    const QPoint byDefault(room.width() / 2, liesClear() ? room.height() - BottomGap : 0);
+    // A row too long for the room goes on in others; where not even one slot lies clear, it lies across the top of
+    // the map, above the panels that stand over the chat.
+    QPoint byDefault(room.width() / 2, liesClear() ? room.height() - BottomGap + m_bar.get("wrapped").toInt() : 0);
+    // Rows that would go on over the chat rise above it, as far as the top bar lets them.
+    const Widget root = m_bar.parent();
+    if (const Widget chat = module<interface::GameInterface>().getBottomPanel(); chat && chat.isVisible())
+        byDefault.setY(std::min(byDefault.y(), chat.rect().top() - root.rect().top() - m_bar.height() - ChatGap));
     const QPoint place = m_options.position.value_or(byDefault);
     // Under the top bar its handle could not be reached.
     m_bar.placeInsideParent({place.x(), std::max(place.y(), m_bar.get("topInset").toInt())});
