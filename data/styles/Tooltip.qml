@@ -4,9 +4,11 @@ import Velmo
 Rectangle {
     property alias text: label.text
     property point pointer
+    // Over the pointer even where there is room below it.
+    property bool above: false
 
     x: Math.max(0, Math.min(pointer.x + 12, parent.width - width - Theme.small))
-    y: pointer.y + 20 + height < parent.height ? pointer.y + 20 : Math.max(0, pointer.y - height - Theme.gap)
+    y: !above && pointer.y + 20 + height < parent.height ? pointer.y + 20 : Math.max(0, pointer.y - height - Theme.gap)
     z: 1
     width: label.width + 2 * Theme.gap
     height: label.height + Theme.padding

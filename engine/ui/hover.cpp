@@ -19,6 +19,24 @@ void setHovered(const Widget& widget, bool hovered)
     }
 }
 
+/// Whether the area covers part of a window that lies over part of the owner: the owner peeks out from under it, and
+/// what is written about the owner must not hide the window's own buttons.
+bool coversWindowOver(const Mouse& mouse, const Widget& owner, const Widget& tooltip, const QRect& area)
+{
+    const QRect ownerRect = owner.rect();
+    for (int i = 0; i < 9; ++i) {
+        const QPoint point(area.left() + area.width() * (i % 3) / 2, area.top() + area.height() * (i / 3) / 2);
+        const Widget window = WidgetState::nearest(mouse.widgetAt(point, tooltip),
+                                                   [](const WidgetState& state) { return state.isWindow; });
+        if (!window || window.contains(owner))
+            continue;
+        const QRect shared = window.rect() & ownerRect;
+        if (!shared.isEmpty() && window.contains(mouse.widgetAt(shared.center(), tooltip)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void Hover::moveTo(const Widget& target, QPoint position)
@@ -62,7 +80,17 @@ void Hover::showTooltip()
     const auto refresh = [this, tooltip] {
         tooltip.setText(m_tooltipOwner.tooltip());
         const bool covered = !m_tooltipOwner.contains(m_ui.mouse().widgetAt(m_position, tooltip));
-        if (!m_tooltipOwner.isVisible() || covered || tooltip.text().isEmpty())
+        if (!m_tooltipOwner.isVisible() || covered || tooltip.text().isEmpty()) {
+            hideTooltip();
+            return;
+        }
+        // Over the pointer where below it would lie across a window that covers the rest of the owner; where both
+        // would, it does not show.
+        tooltip.set("above", false);
+        if (!coversWindowOver(m_ui.mouse(), m_tooltipOwner, tooltip, tooltip.rect()))
+            return;
+        tooltip.set("above", true);
+        if (coversWindowOver(m_ui.mouse(), m_tooltipOwner, tooltip, tooltip.rect()))
             hideTooltip();
     };
     // The owner may change its text, go, or be covered by a window, under a pointer that stays where it is.
