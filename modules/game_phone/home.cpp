@@ -61,7 +61,13 @@ void Phone::applyDevice(const QString& kind)
     if (device == m_device)
         return;
     m_device = device;
-    const bool notebook = device == u"notebook";
+    drawDevice();
+}
+
+void Phone::drawDevice()
+{
+    // The window may be made here, and its making draws the device already chosen.
+    const bool notebook = m_device == u"notebook";
     const Widget window = m_window.widget().set("notebook", notebook);
     for (const App& app : Apps)
         window[app.id].setVisible(notebook || app.onPhone);

@@ -70,8 +70,7 @@ void Phone::wire(const Widget& window)
     m_houses->wire(window);
     m_contacts->wire(window);
     applyTheme(std::nullopt);
-    m_device.clear();
-    applyDevice("phone");
+    drawDevice();
     setView("home");
 }
 

@@ -66,6 +66,7 @@ private:
     void wire(const Widget& window);
     void wireHome(const Widget& window);
     void applyTheme(const std::optional<QString>& color);
+    void drawDevice();
     void showHome(const Message& message);
     void goBack();
     void startClock();
@@ -79,7 +80,7 @@ private:
     std::unique_ptr<Contacts> m_contacts;
     QString m_view = "home";
     Color m_theme = Color::rgb(0x3478dc);
-    QString m_device;
+    QString m_device = "phone";
     qint64 m_myId = 0;
     struct Pending {
         QString key;
