@@ -150,17 +150,19 @@ Ui& Client::ui() const
 
 Subscription Client::provide(std::type_index type, void* provider)
 {
-    m_services[type] = provider;
-    return Subscription([this, type, provider] {
-        if (service(type) == provider)
-            m_services.erase(type);
+    // Only the provision that is still in force is withdrawn, even when a later one named the same provider.
+    const quint64 id = m_nextProvision++;
+    m_services[type] = {provider, id};
+    return Subscription([this, type, id] {
+        if (const auto found = m_services.find(type); found != m_services.end() && found->second.id == id)
+            m_services.erase(found);
     });
 }
 
 void* Client::service(std::type_index type) const
 {
     const auto found = m_services.find(type);
-    return found != m_services.end() ? found->second : nullptr;
+    return found != m_services.end() ? found->second.provider : nullptr;
 }
 
 } // namespace velmo

@@ -80,7 +80,12 @@ private:
 
     Scheduler& m_scheduler;
     Options m_options;
-    std::map<std::type_index, void*> m_services;
+    struct Provision {
+        void* provider;
+        quint64 id;
+    };
+    std::map<std::type_index, Provision> m_services;
+    quint64 m_nextProvision = 0;
     std::unique_ptr<Parts> m_parts;
 };
 

@@ -35,7 +35,12 @@ Subscription SlotList::add(std::shared_ptr<Slot> slot, Order order, const std::s
 {
     std::erase_if(m_slots, [](const auto& old) { return !old->active(); });
     slot->origin = origin;
-    m_slots.insert(order == Order::Front ? m_slots.begin() : m_slots.end(), slot);
+    slot->last = order == Order::Last;
+    const auto where = order == Order::Front ? m_slots.begin()
+                       : order == Order::Last
+                           ? m_slots.end()
+                           : std::ranges::find_if(m_slots, [](const auto& other) { return other->last; });
+    m_slots.insert(where, slot);
     return Ticket{std::move(slot)};
 }
 

@@ -8,7 +8,9 @@
 
 namespace velmo {
 
-enum class Order { Back, Front };
+/// Where a new handler joins the others: after them, before them, or among the last, which run after every other
+/// and suit a safety net such as hiding what the handlers before it may still want to see.
+enum class Order { Back, Front, Last };
 
 /// Runs `action`; an exception out of it is logged and the client goes on. False when it threw.
 bool guarded(const Action& action);
@@ -29,6 +31,7 @@ namespace detail {
 
 struct Slot : Link {
     std::source_location origin;
+    bool last = false;
 };
 
 /// The part of `Event` and `Hook` that does not depend on their argument types.

@@ -74,18 +74,21 @@ void Focus::restore()
 
 Subscription Focus::lockInput(const Widget& widget)
 {
-    moveToEnd(m_locks, widget);
+    std::erase_if(m_locks, [](const Lock& old) { return !old.widget; });
+    const quint64 id = m_nextLock++;
+    m_locks.push_back({id, widget});
     widget.raise().focus();
-    return Subscription([this, widget] {
-        std::erase(m_locks, widget);
+    return Subscription([this, id] {
+        std::erase_if(m_locks, [id](const Lock& lock) { return lock.id == id; });
         restore();
     });
 }
 
 Widget Focus::locked() const
 {
-    const auto newest = std::ranges::find_if(m_locks.rbegin(), m_locks.rend(), &Widget::isVisible);
-    return newest != m_locks.rend() ? *newest : Widget();
+    const auto newest = std::ranges::find_if(m_locks.rbegin(), m_locks.rend(),
+                                             [](const Lock& lock) { return lock.widget.isVisible(); });
+    return newest != m_locks.rend() ? newest->widget : Widget();
 }
 
 } // namespace velmo

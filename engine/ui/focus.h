@@ -16,7 +16,8 @@ public:
     /// Finds the focus a new home after its widget was hidden, disabled or destroyed.
     void restore();
 
-    /// While the widget is visible, only it takes keys and the mouse.
+    /// While the widget is visible, only it takes keys and the mouse. Each lock is released alone, so a lock of the
+    /// same widget that replaces an older one outlives the older one's release.
     Subscription lockInput(const Widget& widget);
     Widget locked() const;
 
@@ -25,7 +26,13 @@ public:
 private:
     /// Newest last.
     std::vector<Widget> m_history;
-    std::vector<Widget> m_locks;
+    struct Lock {
+        quint64 id;
+        Widget widget;
+    };
+    /// Newest last.
+    std::vector<Lock> m_locks;
+    quint64 m_nextLock = 0;
     Widget m_announced;
     bool m_restoring = false;
 };

@@ -125,7 +125,8 @@ FeatureWindow ModuleScope::window(const QString& layout, std::function<void(cons
             return made;
         },
         std::move(wire));
-    onGameEnd([window] { window.hide(); });
+    // After the module's own handlers, which close the window in their way while it is still shown.
+    onGameEnd([window] { window.hide(); }, Order::Last);
     onExit([window] { window.retire(); });
     return window;
 }

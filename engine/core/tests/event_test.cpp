@@ -20,14 +20,16 @@ TEST_F(Lifetime, HandlersRunInOrderAndOneThatThrowsStopsNoOther)
 {
     Event<int> event;
     scope.on(event, note('a'));
+    scope.on(event, note('z'), Order::Last);
     scope.on(event, [](int) { throw std::runtime_error("boom"); });
     scope.on(event, note('b'));
     scope.on(event, note('c'), Order::Front);
     scope.on(event, note('d'), Order::Front);
+    scope.on(event, note('y'), Order::Last);
 
     const LoggedProblems problems;
     event.raise(1);
-    EXPECT_EQ(seen, "dcab");
+    EXPECT_EQ(seen, "dcabzy");
     EXPECT_EQ(problems.lines, QStringList{"Handler failed: boom"});
 }
 

@@ -363,6 +363,18 @@ TEST_F(Toolkit, ALockedWidgetTakesAllInput)
     EXPECT_THAT(seen, ElementsAre("key", "click"));
 }
 
+TEST_F(Toolkit, ALockThatReplacesAnotherOfTheSameWidgetOutlivesItsRelease)
+{
+    gallery["button"].onClick(note("click"));
+    Subscription lock = ui.focus().lockInput(gallery["list"]);
+    lock = ui.focus().lockInput(gallery["list"]);
+    EXPECT_EQ(ui.focus().locked(), gallery["list"]);
+    EXPECT_THROW(stage.run("click button"), script::StepError);
+    lock.cancel();
+    stage.run("click button");
+    EXPECT_THAT(seen, ElementsAre("click"));
+}
+
 TEST_F(Toolkit, ADisabledWidgetShowsItsTooltipButTakesNoClick)
 {
     gallery["off"].onClick(note("click"));
