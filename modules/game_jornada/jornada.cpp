@@ -62,8 +62,11 @@ void Jornada::init()
         hide();
         m_reading.reset();
     });
-    if (game().isOnline())
-        startGame();
+    // The status is kept for the game, so the window comes back without asking.
+    scope().reopenAfterReload(m_window, "jornada", [this] {
+        present();
+        atualizar(false);
+    });
 }
 
 void Jornada::wire(const Widget& window)
@@ -106,14 +109,19 @@ void Jornada::onStatus(const Status& status)
 
 void Jornada::show()
 {
+    present();
+    m_channel.send("INFO");
+    atualizar(true);
+}
+
+void Jornada::present()
+{
     m_reading.reset();
     m_window.show();
     const Widget window = m_window.widget();
     window.find("mostrarQuadro").setChecked(settings().text(TrackerKey) != u"nao");
     CreatureWidget(window.find("retrato")).setOutfit({.type = PROFESSOR_LOOK});
     window.find("professor").setText(m_texts.professorName());
-    m_channel.send("INFO");
-    atualizar(true);
 }
 
 void Jornada::hide()

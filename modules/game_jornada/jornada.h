@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void onMostrarQuadro(bool ligado);
 
 private:
+    /// The window as the last status left it.
+    void present();
     /// What lasts through a reload until the game ends.
     struct Kept {
         Status status;
