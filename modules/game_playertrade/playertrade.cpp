@@ -23,6 +23,7 @@ void PlayerTrade::init()
 
     if (game().isOnline() && (kept().own.offered || kept().counter.offered)) {
         create();
+        ItemWidget(m_window["tradeItem"]).setItem(kept().latest);
         drawSide(false);
         drawSide(true);
         reveal();
@@ -33,10 +34,11 @@ void PlayerTrade::offer(bool counter, const QString& trader, const std::vector<I
 {
     // An offer replaces what its side offered before.
     (counter ? kept().counter : kept().own) = {trader, items, true};
+    kept().latest = items.empty() ? nullptr : items.front();
     const bool made = !m_window;
     if (made)
         create();
-    ItemWidget(m_window["tradeItem"]).setItem(items.empty() ? nullptr : items.front());
+    ItemWidget(m_window["tradeItem"]).setItem(kept().latest);
     drawSide(counter);
     if (made)
         reveal();

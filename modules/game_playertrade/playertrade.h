@@ -25,6 +25,8 @@ private:
     struct Kept {
         Side own;
         Side counter;
+        /// The first item of the latest offer, of either side, which the window's picture shows.
+        ItemPtr latest;
     };
 
     void offer(bool counter, const QString& trader, const std::vector<ItemPtr>& items);
