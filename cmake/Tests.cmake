@@ -58,5 +58,6 @@ add_driver_test("stress: random phone" velmo-stress random 4 600 phone)
 # Its actions open windows by their operations and log in again on the phone; it led to a binding loop in the stock list.
 add_driver_test("stress: random windows phone" velmo-stress random 15 300 phone)
 add_driver_test("stress: leftovers" velmo-stress leftovers)
+add_driver_test("stress: reloads" velmo-stress reloads)
 set_tests_properties("stress: random 1" "stress: random 2" "stress: random 3" "stress: random phone"
-                     "stress: random windows phone" "stress: leftovers" PROPERTIES COST 60)
+                     "stress: random windows phone" "stress: leftovers" "stress: reloads" PROPERTIES COST 60)

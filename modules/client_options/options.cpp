@@ -22,8 +22,7 @@ void Options::init()
     // The window takes it when it is first shown.
     apply("vsync");
 
-    m_window = FeatureWindow([this] { return scope().create("options", ui().root()); },
-                             [this](const Widget& window) { wireWindow(window); });
+    m_window = scope().clientWindow("options", [this](const Widget& window) { wireWindow(window); });
     scope().key("Ctrl+Shift+F", [this] { toggleOption("fullscreen"); });
     scope().key("Ctrl+N", [this] { toggleDisplays(); });
 
@@ -32,6 +31,7 @@ void Options::init()
     m_audioButton = bar.addLeftButton(
         scope(), {"audioButton", tr("Audio"), "/images/topbuttons/audio", [this] { toggleOption("enableAudio"); }});
     scope().defer([this] { setup(); });
+    scope().reopenAfterReload(m_window, "options", [this] { show(); });
 }
 
 void Options::setup()

@@ -30,8 +30,8 @@ Color readable(const QString& name)
 void Terminal::init()
 {
     m_history = History(settings().list(HistoryKey));
-    m_window = FeatureWindow([this] { return scope().create("terminal", ui().root()); },
-                             [this](const Widget& window) { wireWindow(window); });
+    m_window = scope().clientWindow("terminal", [this](const Widget& window) { wireWindow(window); });
+    scope().reopenAfterReload(m_window, "terminal", [this] { show(); });
     m_flushSoon = scope().coalesce([this] { flushLines(); }, 10ms);
     scope().key("Ctrl+T", [this] { toggle(); });
 

@@ -12,6 +12,11 @@ VELMO_MODULE(client_topmenu, velmo::topmenu::TopMenu)
 namespace velmo::topmenu {
 namespace {
 
+/// Whether the player hid the bar in this game.
+struct KeptHidden {
+    bool hidden = false;
+};
+
 /// Marks a button of the bar, and says where its relative icon paths begin.
 struct OwnerFolder {
     QString path;
@@ -41,6 +46,16 @@ void TopMenu::init()
     updateFps(ui().graphics().fps());
     scope().onGameStart([this] { showGameButtons(); });
     scope().onGameEnd([this] { hideGameButtons(); });
+    // A bar that the player hid stays hidden through a reload, once the game screen is back to make room.
+    scope().onExit([this] {
+        if (game().isOnline())
+            game().keptForGame<KeptHidden>()->hidden = !m_bar.isShown();
+    });
+    if (game().isOnline() && std::exchange(game().keptForGame<KeptHidden>()->hidden, false))
+        scope().defer([this] {
+            if (m_bar.isShown())
+                toggle();
+        });
 }
 
 // The category buttons show only in the game, and the login window's first frame should not wait for them: they are

@@ -27,7 +27,7 @@ void AutoLoot::init()
     m_channel.on("RESULTS", [this](const Message& message) { onResults(message); });
     m_window = scope().window("autoloot", [this](const Widget& window) { wire(window); });
     scope().key("Ctrl+Shift+A", [this] { toggle(); });
-    scope().reopenAfterReload(m_window, "autoloot", [this] { toggle(); });
+    scope().reopenAfterReload(m_window, "autoloot", m_channel, [this] { m_window.show(); });
 }
 
 void AutoLoot::wire(const Widget& window)

@@ -23,6 +23,11 @@ constexpr double LowHealth = 0.25;
 const Color Bright{"#ff4a3d"};
 const Color Red{"#c9372f"};
 
+/// The war's last state in this game.
+struct KeptState {
+    std::optional<QString> message;
+};
+
 } // namespace
 
 void BossBar::init()
@@ -31,9 +36,16 @@ void BossBar::init()
     // Any other tag hides the bar.
     scope()
         .channel(OPCODE, SinglePart, OneRecord)
-        .on("E", [this](const Message& message) { receive(message); })
+        .on("E",
+            [this](const Message& message) {
+                receive(message);
+                game().keptForGame<KeptState>()->message = message.text();
+            })
         .otherwise([this](const Message&) { hideBar(); });
     scope().onGameEnd([this] { hideBar(); });
+    // A reload draws the last state again, once the screen has its panels back.
+    if (const std::optional<QString> last = game().keptForGame<KeptState>()->message; last && game().isOnline())
+        scope().defer([this, last = *last] { receive(Message(last)); });
     const Widget root = module<interface::GameInterface>().getRootPanel();
     for (const char* edge : {"width", "height", "leftInset", "rightInset", "topInset"})
         scope().own(root.watch(edge, [this] {
@@ -68,6 +80,7 @@ void BossBar::receive(const Message& message)
 
 void BossBar::hideBar()
 {
+    game().keptForGame<KeptState>()->message.reset();
     m_bar.hide();
     m_health.reset(0);
     m_animation.cancel();

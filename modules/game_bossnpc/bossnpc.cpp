@@ -70,7 +70,9 @@ void BossNpc::init()
     m_window = scope().window("bossnpc", [this](const Widget& window) { window.onClose([this] { hide(); }); });
     scope().onGameEnd([this] { hide(); });
     // The shop reads nothing of the message: any of them opens it afresh.
-    scope().channel(OPCODE).otherwise([this](const Message&) { showApps(); });
+    const Channel channel = scope().channel(OPCODE);
+    channel.otherwise([this](const Message&) { showApps(); });
+    scope().reopenAfterReload(m_window, "bossnpc", channel);
 }
 
 void BossNpc::hide()

@@ -44,7 +44,7 @@ void Clans::init()
         m_state.reset();
         onHidden();
     });
-    scope().reopenAfterReload(m_window, "clans", [this] { toggle(); });
+    scope().reopenAfterReload(m_window, "clans", m_channel);
 }
 
 void Clans::hide()

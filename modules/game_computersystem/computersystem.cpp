@@ -31,11 +31,13 @@ void ComputerSystem::init()
 {
     m_window = scope().window("computersystem", [this](const Widget& window) { wire(window); });
     // Whatever the text, even none, the server is opening the computer.
-    scope().channel(OPCODE).otherwise([this](const Message&) {
+    const Channel channel = scope().channel(OPCODE);
+    channel.otherwise([this](const Message&) {
         show();
         showApps();
     });
     scope().onGameEnd([this] { hide(); });
+    scope().reopenAfterReload(m_window, "computersystem", channel);
 }
 
 void ComputerSystem::wire(const Widget& window)

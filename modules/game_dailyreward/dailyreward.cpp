@@ -32,6 +32,7 @@ void DailyReward::init()
                                              {"dailyRewardButton", format("Recompensas diarias.\nAtalho: %s", HOTKEY),
                                               scope().folder() + "/images/topbutton.png", [this] { toggle(); }});
     scope().onGameEnd([this] { hide(); });
+    scope().reopenAfterReload(m_window, "dailyreward", m_channel);
 }
 
 void DailyReward::wire(const Widget& window)

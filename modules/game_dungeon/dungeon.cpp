@@ -26,6 +26,7 @@ void DungeonTerminal::init()
     // "OPEN" and "CLOSE" are whole texts; anything else is read as a list.
     m_channel = scope().channel(OPCODE);
     m_channel.otherwise([this](const Message& message) { receive(message); });
+    scope().reopenAfterReload(m_window, "dungeon", m_channel);
 }
 
 void DungeonTerminal::receive(const Message& message)

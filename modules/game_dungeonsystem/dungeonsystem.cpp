@@ -36,7 +36,9 @@ void DungeonSystem::init()
     m_window = scope().window("dungeonsystem", [this](const Widget& window) { window.onClose([this] { hide(); }); });
     scope().onGameEnd([this] { hide(); });
     // Whatever the text, it opens the first page.
-    scope().channel(OPCODE).otherwise([this](const Message& message) { parse(message.text()); });
+    const Channel channel = scope().channel(OPCODE);
+    channel.otherwise([this](const Message& message) { parse(message.text()); });
+    scope().reopenAfterReload(m_window, "dungeonsystem", channel);
 }
 
 void DungeonSystem::parse(const QString&)

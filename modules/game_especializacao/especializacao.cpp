@@ -44,6 +44,7 @@ void Especializacao::init()
         m_confirm.disarm();
         m_button.setOn(false).hide();
     });
+    scope().reopenAfterReload(m_window, "especializacao", m_channel);
 }
 
 void Especializacao::toggle()

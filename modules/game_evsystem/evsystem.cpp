@@ -18,11 +18,13 @@ void EvSystem::init()
         window["returnbutton"].onClick([this] { hide(); });
     });
     // The old form of this channel is a comma list, with no tag to route by.
-    scope().channel(OPCODE).otherwise([this](const Message& message) {
+    const Channel channel = scope().channel(OPCODE);
+    channel.otherwise([this](const Message& message) {
         m_points = EvPoints::read(message);
         showEvs();
     });
     scope().onGameEnd([this] { hide(); });
+    scope().reopenAfterReload(m_window, "evsystem", channel);
 }
 
 void EvSystem::hide()

@@ -41,6 +41,7 @@ void Gacha::init()
     m_channel.on("LOBBY", dispatch);
     m_channel.otherwise(dispatch);
     m_window = scope().window("gacha", [this](const Widget& window) { wire(window); });
+    scope().reopenAfterReload(m_window, "gacha", m_channel);
     scope().key(Key, [this] { toggle(); });
     module<topmenu::TopMenu>().addGameButton(scope(),
                                              {"gachaButton", format("Gacha Pokemon.\nAtalho: %s", Key),

@@ -30,28 +30,61 @@ QString hintOf(const QString& tab)
 
 void Mail::init()
 {
+    scope().onGameStart([this] { m_kept = game().keptForGame<Kept>(); }, Order::Front);
     m_channel = scope().channel(OPCODE, MultiPart);
-    m_channel.on("OPEN", [this](const Message& message) { open(message.head()); });
-    m_channel.on("LIST", [this](const Message& message) { showList(message); });
-    m_channel.on("R", [this](const Message& message) { showRecipient(message.head()); });
+    m_channel.on("OPEN", [this](const Message& message) {
+        open(message.head());
+        m_kept->opening = message.text();
+    });
+    m_channel.on("LIST", [this](const Message& message) {
+        showList(message);
+        m_kept->list = message.text();
+    });
+    m_channel.on("R", [this](const Message& message) {
+        showRecipient(message.head());
+        m_kept->recipient = message.text();
+    });
     m_channel.on("DONE", [this](const Message& message) {
-        m_basket.clear();
+        basket().clear();
         m_window["noteEdit"].setText({});
-        m_balance = message.head().number(2, m_balance);
+        m_kept->balance = message.head().number(2, m_kept->balance);
         disarm();
         renderBasket();
     });
     m_channel.on("CLOSE", [this](const Message&) { hide(true); });
     m_window = scope().window("mail", [this](const Widget& window) { wire(window); });
     scope().onGameEnd([this] {
-        m_basket.clear();
+        basket().clear();
         m_sendArmed = false;
     });
+    scope().reopenAfterReload(m_window, "mail", [this] { reopen(); });
+}
+
+void Mail::reopen()
+{
+    // The server's messages are read again in their order; the parcel and the balance are the player's latest.
+    const Kept kept = *m_kept;
+    open(Message(kept.opening).head());
+    if (kept.list)
+        showList(Message(*kept.list));
+    for (const auto& [field, text] : kept.typed)
+        m_window[field].setText(text);
+    if (kept.recipient)
+        showRecipient(Message(*kept.recipient).head());
+    *m_kept = kept;
+    renderBasket();
 }
 
 void Mail::wire(const Widget& window)
 {
     window.onClose([this] { hide(); });
+    // Made with the window, so that it runs before the window goes.
+    scope().onExit([this, window] {
+        if (!game().isOnline())
+            return;
+        for (const char* field : {"rcptEdit", "noteEdit", "searchEdit"})
+            m_kept->typed[field] = window[field].text();
+    });
     for (const Tab& tab : Tabs) {
         window[QString("tab") + tab.token].onClick([this, token = QString(tab.token)] {
             m_window["searchEdit"].setText({});
@@ -72,7 +105,7 @@ void Mail::wire(const Widget& window)
             dropRecipient();
     });
     window["clearButton"].onClick([this] {
-        m_basket.clear();
+        basket().clear();
         disarm();
         renderBasket();
     });
@@ -94,10 +127,12 @@ void Mail::open(const Record& record)
     m_ownId = record.number(2);
     m_fee = record.number(3);
     m_maxEntries = record.number(4, 30);
-    m_balance = record.number(5);
+    m_kept->balance = record.number(5);
     m_window["myIdLabel"].setText(format("Seu ID: %d", m_ownId));
     if (!m_window.isVisible()) {
-        m_basket.clear();
+        basket().clear();
+        m_kept->list.reset();
+        m_kept->recipient.reset();
         m_recipient.reset();
         m_sendArmed = false;
         drawEmptyRecipient(m_window.widget());

@@ -25,6 +25,7 @@ private:
     };
 
     void wire(const Widget& window);
+    void reopen();
     void open(const Record& record);
     void showList(const Message& message);
     void drawPosition();
@@ -47,12 +48,22 @@ private:
     qint64 m_ownId = 0;
     qint64 m_fee = 0;
     qint64 m_maxEntries = 30;
-    qint64 m_balance = 0;
     ListPosition m_view;
     std::vector<MailCard> m_cards;
     std::optional<Recipient> m_recipient;
-    Parcel m_basket;
     bool m_sendArmed = false;
+
+    /// What the open window shows, as the server sent it, with the parcel and the typed texts: a reload keeps it.
+    struct Kept {
+        QString opening;
+        std::optional<QString> list;
+        std::optional<QString> recipient;
+        qint64 balance = 0;
+        Parcel basket;
+        std::map<QString, QString> typed;
+    };
+    std::shared_ptr<Kept> m_kept = std::make_shared<Kept>();
+    Parcel& basket() const { return m_kept->basket; }
 };
 
 } // namespace velmo::mail

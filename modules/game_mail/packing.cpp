@@ -22,7 +22,7 @@ void Mail::drawCard(const Widget& widget, const MailCard& card)
     showGoods(widget, resources(), {entry.isPokemon, entry.name, entry.clientId}, PortraitFallback::Shiny);
     widget.setTooltip(entry.name);
     widget["name"].setText(entry.name);
-    const bool packed = m_basket.find(entry.key()) != nullptr;
+    const bool packed = basket().find(entry.key()) != nullptr;
     widget.set("packed", packed);
     const Widget quantity = widget["qty"].setVisible(!entry.isPokemon);
     const Widget button = widget["addButton"];
@@ -30,7 +30,7 @@ void Mail::drawCard(const Widget& widget, const MailCard& card)
         widget["sub"].setText("Lv " + entry.level + (card.iv >= 0 ? format("  |  IV %d%%", card.iv) : QString()));
         button.setEnabled(!packed).setText(packed ? "No pacote" : "+ Pacote");
     } else {
-        const bool room = m_basket.left(entry) > 0;
+        const bool room = basket().left(entry) > 0;
         widget["sub"].setText("Tem: " + amountText(entry.maximum));
         button.setEnabled(room).setText(room ? "+ Pacote" : "No pacote");
         quantity.setText(card.quantity).onEnter([button] { button.click(); });
@@ -49,8 +49,8 @@ void Mail::addToBasket(const MailCard& card, const QString& quantity)
     MailBasketEntry entry = card.entry;
     if (!entry.isPokemon)
         entry.count =
-            std::clamp<qint64>(firstNumber(quantity).value_or(1), 1, std::max<qint64>(1, m_basket.left(entry)));
-    if (m_basket.add(entry, m_maxEntries) == Parcel::Added::Full) {
+            std::clamp<qint64>(firstNumber(quantity).value_or(1), 1, std::max<qint64>(1, basket().left(entry)));
+    if (basket().add(entry, m_maxEntries) == Parcel::Added::Full) {
         module<textmessage::TextMessage>().displayFailureMessage(
             format("A encomenda aceita no maximo %d linhas.", m_maxEntries));
         return;
@@ -61,19 +61,19 @@ void Mail::addToBasket(const MailCard& card, const QString& quantity)
 
 void Mail::renderBasket()
 {
-    m_window["basketList"].setRows(m_basket.lines(), [this](const Widget& row, const MailBasketEntry& line) {
+    m_window["basketList"].setRows(basket().lines(), [this](const Widget& row, const MailBasketEntry& line) {
         showGoods(row, resources(), {line.isPokemon, line.name, line.clientId}, PortraitFallback::Shiny);
         row["name"].setText(line.isPokemon ? format("%s  Lv %s", line.name, line.level)
                                            : format("%sx %s", amountText(line.count), line.name));
         row.setTooltip(line.source);
         row["removeButton"].onClick([this, key = line.key()] {
-            m_basket.remove(key);
+            basket().remove(key);
             disarm();
             renderBasket();
         });
     });
-    m_window["basketTitle"].setText(format("ENCOMENDA (%d/%d)", m_basket.lines().size(), m_maxEntries));
-    const bool ready = !m_basket.isEmpty() && m_recipient;
+    m_window["basketTitle"].setText(format("ENCOMENDA (%d/%d)", basket().lines().size(), m_maxEntries));
+    const bool ready = !basket().isEmpty() && m_recipient;
     const Widget fee = m_window["feeLabel"];
     const Widget send = m_window["sendButton"];
     if (m_fee <= 0) {
@@ -82,8 +82,8 @@ void Mail::renderBasket()
                                 : "Escolha o destinatario pelo ID.")
             .setColor(palette::quiet);
     } else {
-        const bool enough = m_balance >= m_fee;
-        fee.setText(format("Envio: %s gp  |  Banco: %s gp", amountText(m_fee), amountText(m_balance)))
+        const bool enough = m_kept->balance >= m_fee;
+        fee.setText(format("Envio: %s gp  |  Banco: %s gp", amountText(m_fee), amountText(m_kept->balance)))
             .setColor(enough ? palette::gold : palette::failure);
         send.setEnabled(ready && enough).setTooltip(enough ? "" : "Saldo insuficiente no banco para pagar o envio.");
     }
@@ -98,13 +98,13 @@ void Mail::renderBasket()
 
 void Mail::doSend()
 {
-    if (!m_recipient || m_basket.isEmpty())
+    if (!m_recipient || basket().isEmpty())
         return;
     if (!std::exchange(m_sendArmed, !m_sendArmed))
         return renderBasket();
     QStringList lines{request("SEND", m_recipient->id, m_view.tab, m_view.page, m_view.category,
                               mailSearch(m_window["searchEdit"].text()), mailNote(m_window["noteEdit"].text()))};
-    for (const MailBasketEntry& line : m_basket.lines())
+    for (const MailBasketEntry& line : basket().lines())
         lines << line.requestLine();
     m_channel.sendText(lines.join(u'\n'));
     renderBasket();

@@ -40,12 +40,12 @@ void showItem(const Widget& card, int clientId)
 
 int Mart::drawBuying(const QString& filter)
 {
-    const bool vipTab = m_tab == u"VIP";
+    const bool vipTab = m_kept->tab == u"VIP";
     const std::vector<int> shown =
-        chosen(m_shop.buying, [&](const BuyEntry& entry) { return matches(entry.name, filter); });
+        chosen(m_kept->shop.buying, [&](const BuyEntry& entry) { return matches(entry.name, filter); });
     m_window["list"].setRows(shown, [this, vipTab](const Widget& card, int position) {
-        const BuyEntry& entry = m_shop.buying[position];
-        const QString suffix = m_shop.suffix();
+        const BuyEntry& entry = m_kept->shop.buying[position];
+        const QString suffix = m_kept->shop.suffix();
         const qint64 unit = vipTab ? entry.vipPrice : entry.price;
         card.set("owned", false).set("armed", false).set("locked", false).setTooltip({});
         showItem(card, entry.clientId);
@@ -58,7 +58,7 @@ int Mart::drawBuying(const QString& filter)
             sub = "Normal: " + amountText(entry.price) + suffix;
         else if (entry.random)
             sub = "Item aleatorio";
-        else if (m_shop.vipTab && entry.vipPrice < entry.price)
+        else if (m_kept->shop.vipTab && entry.vipPrice < entry.price)
             sub = "VIP: " + amountText(entry.vipPrice) + suffix;
         Color subColor = palette::quiet;
         if (!entry.requirement.isEmpty()) {
@@ -76,12 +76,12 @@ int Mart::drawBuying(const QString& filter)
         button.setTooltip(total());
         quantity.onEdit([button, total](const QString&) { button.setTooltip(total()); });
 
-        const bool vipOnly = vipTab && !m_shop.vip;
+        const bool vipOnly = vipTab && !m_kept->shop.vip;
         button.setText(!entry.requirementMet ? "Bloqueado" : vipOnly ? "So VIP" : "Comprar");
         button.setEnabled(entry.requirementMet && !vipOnly);
         button.onClick([this, quantity, itemId = entry.itemId] {
             if (const qint64 count = typedCount(quantity.text()); count > 0)
-                m_channel.send("BUY", itemId, count, m_tab, m_inBackpack ? 1 : 0);
+                m_channel.send("BUY", itemId, count, m_kept->tab, m_kept->inBackpack ? 1 : 0);
         });
     });
     return int(shown.size());
@@ -89,15 +89,15 @@ int Mart::drawBuying(const QString& filter)
 
 int Mart::drawSelling(const QString& filter)
 {
-    const std::vector<int> shown = chosen(m_shop.selling, [&](const SellEntry& entry) {
-        return matches(entry.name, filter) && (!m_onlyOwned || entry.owned > 0);
+    const std::vector<int> shown = chosen(m_kept->shop.selling, [&](const SellEntry& entry) {
+        return matches(entry.name, filter) && (!m_kept->onlyOwned || entry.owned > 0);
     });
     m_window["list"].setRows(shown, [this](const Widget& card, int position) {
-        const SellEntry& entry = m_shop.selling[position];
+        const SellEntry& entry = m_kept->shop.selling[position];
         card.set("owned", entry.owned > 0).set("armed", false).set("locked", false).setTooltip({});
         showItem(card, entry.clientId);
         card["name"].setText(entry.name).setTooltip(entry.name);
-        card["price"].setText(amountText(entry.price) + m_shop.suffix() + " cada").setColor(palette::gold);
+        card["price"].setText(amountText(entry.price) + m_kept->shop.suffix() + " cada").setColor(palette::gold);
         card["sub"]
             .setText("Voce tem: " + amountText(entry.owned))
             .setColor(entry.owned > 0 ? palette::success : palette::quiet);
@@ -115,9 +115,9 @@ int Mart::drawSelling(const QString& filter)
 int Mart::drawPokemon(const QString& filter)
 {
     const std::vector<int> shown =
-        chosen(m_shop.pokemon, [&](const MartPokemon& pokemon) { return matches(pokemon.name, filter); });
+        chosen(m_kept->shop.pokemon, [&](const MartPokemon& pokemon) { return matches(pokemon.name, filter); });
     m_window["list"].setRows(shown, [this](const Widget& card, int index) {
-        const MartPokemon& pokemon = m_shop.pokemon[index];
+        const MartPokemon& pokemon = m_kept->shop.pokemon[index];
         const QString position = QString::number(index + 1);
         const bool armed = m_pokemonSale.isArmed(position);
         card.set("owned", false).set("armed", armed).set("locked", pokemon.padlock).setTooltip(pokemon.tooltip());

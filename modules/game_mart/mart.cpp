@@ -16,6 +16,7 @@ constexpr Millis ScrollDelay = 30ms;
 
 void Mart::init()
 {
+    scope().onGameStart([this] { m_kept = game().keptForGame<Kept>(); }, Order::Front);
     m_channel = scope().channel(OPCODE, MultiPart, AnyLine);
     m_channel.on("MART", [this](const Message& message) {
         if (const std::optional<Shop> shop = Shop::read(message))
@@ -27,6 +28,10 @@ void Mart::init()
     });
     m_window = scope().window("mart", [this](const Widget& window) { wire(window); });
     scope().onGameEnd([this] { hide(true); });
+    scope().reopenAfterReload(m_window, "mart", [this] {
+        redraw();
+        m_window.show();
+    });
 }
 
 void Mart::wire(const Widget& window)
@@ -38,11 +43,11 @@ void Mart::wire(const Widget& window)
     window["tabSell"].onClick([this] { chooseTab("SELL"); });
     window["searchEdit"].onEdit([this](const QString&) { redraw(); });
     window["bagButton"].onClick([this] {
-        m_inBackpack = !m_inBackpack;
+        m_kept->inBackpack = !m_kept->inBackpack;
         redraw();
     });
     window["ownedButton"].onClick([this] {
-        m_onlyOwned = !m_onlyOwned;
+        m_kept->onlyOwned = !m_kept->onlyOwned;
         redraw();
     });
     window["sellAllButton"].onClick([this] { sellAll(); });
@@ -65,12 +70,12 @@ void Mart::hide(bool fromServer)
 
 void Mart::receive(const Shop& shop)
 {
-    const bool otherMerchant = !m_received || shop.merchant != m_shop.merchant;
-    const bool otherMode = shop.pokemonMode != m_shop.pokemonMode;
+    const bool otherMerchant = !m_kept->received || shop.merchant != m_kept->shop.merchant;
+    const bool otherMode = shop.pokemonMode != m_kept->shop.pokemonMode;
     if (otherMerchant)
-        m_tab = "FREE";
-    m_shop = shop;
-    m_received = true;
+        m_kept->tab = "FREE";
+    m_kept->shop = shop;
+    m_kept->received = true;
     // An armed sale of everything belongs to the shop that it was armed in.
     if (otherMerchant || otherMode)
         m_sellAll.disarm();
@@ -87,7 +92,7 @@ void Mart::receive(const Shop& shop)
 
 void Mart::chooseTab(const QString& tab)
 {
-    m_tab = tab;
+    m_kept->tab = tab;
     redraw();
 }
 
@@ -97,55 +102,58 @@ void Mart::redraw()
     drawTabs();
     drawControls();
     const QString filter = m_window["searchEdit"].text().toLower();
-    const int cards = m_shop.pokemonMode ? drawPokemon(filter)
-                      : m_tab == u"SELL" ? drawSelling(filter)
-                                         : drawBuying(filter);
+    const int cards = m_kept->shop.pokemonMode ? drawPokemon(filter)
+                      : m_kept->tab == u"SELL" ? drawSelling(filter)
+                                               : drawBuying(filter);
     drawHint(cards);
 }
 
 void Mart::drawHeader()
 {
-    m_window["titleLabel"].setText(m_shop.title + (m_shop.source == u"notebook" ? " (notebook)" : ""));
-    m_window["balanceLabel"].setText(m_shop.balanceText());
-    const Widget vip = m_window["vipLabel"].setVisible(m_shop.vipTab);
-    vip.setText(m_shop.vip ? format("VIP  -%d%%", m_shop.discount) : QString("Sem VIP"));
-    vip.setColor(m_shop.vip ? palette::success : palette::hint);
+    m_window["titleLabel"].setText(m_kept->shop.title + (m_kept->shop.source == u"notebook" ? " (notebook)" : ""));
+    m_window["balanceLabel"].setText(m_kept->shop.balanceText());
+    const Widget vip = m_window["vipLabel"].setVisible(m_kept->shop.vipTab);
+    vip.setText(m_kept->shop.vip ? format("VIP  -%d%%", m_kept->shop.discount) : QString("Sem VIP"));
+    vip.setColor(m_kept->shop.vip ? palette::success : palette::hint);
 }
 
 void Mart::drawTabs()
 {
-    const bool items = !m_shop.pokemonMode;
+    const bool items = !m_kept->shop.pokemonMode;
     if (!items)
-        m_tab = "POKE";
-    else if (m_tab == u"POKE" || (m_tab == u"VIP" && !m_shop.vipTab) || (m_tab == u"SELL" && m_shop.selling.empty()))
-        m_tab = "FREE";
-    m_window["tabFree"].setVisible(items).setOn(m_tab == u"FREE");
-    m_window["tabVip"].setVisible(items && m_shop.vipTab).setOn(m_tab == u"VIP");
+        m_kept->tab = "POKE";
+    else if (m_kept->tab == u"POKE" || (m_kept->tab == u"VIP" && !m_kept->shop.vipTab)
+             || (m_kept->tab == u"SELL" && m_kept->shop.selling.empty()))
+        m_kept->tab = "FREE";
+    m_window["tabFree"].setVisible(items).setOn(m_kept->tab == u"FREE");
+    m_window["tabVip"].setVisible(items && m_kept->shop.vipTab).setOn(m_kept->tab == u"VIP");
     m_window["tabSell"]
-        .setVisible(!items || !m_shop.selling.empty())
+        .setVisible(!items || !m_kept->shop.selling.empty())
         .setText(items ? "Vender" : "Meus pokemons")
-        .setOn(m_tab == u"SELL" || m_tab == u"POKE");
+        .setOn(m_kept->tab == u"SELL" || m_kept->tab == u"POKE");
 }
 
 void Mart::drawControls()
 {
-    const bool buying = m_tab == u"FREE" || m_tab == u"VIP";
-    m_window["ownedButton"].setVisible(m_tab == u"SELL").setText(m_onlyOwned ? "Mostrar todos" : "So o que tenho");
+    const bool buying = m_kept->tab == u"FREE" || m_kept->tab == u"VIP";
+    m_window["ownedButton"]
+        .setVisible(m_kept->tab == u"SELL")
+        .setText(m_kept->onlyOwned ? "Mostrar todos" : "So o que tenho");
 
-    const bool bag = buying && m_shop.currency == Currency::Gold;
+    const bool bag = buying && m_kept->shop.currency == Currency::Gold;
     const Widget bagButton = m_window["bagButton"].setVisible(bag);
-    bagButton.setText(QString(m_inBackpack ? "[X] " : "[  ] ") + "Receber dentro de backpack"
-                      + (m_shop.backpackFee > 0 ? format(" (+%s)", amountText(m_shop.backpackFee)) : ""));
-    bagButton.setColor(m_inBackpack ? palette::success : palette::text);
-    ItemWidget(m_window["bagIcon"]).setItemId(std::max(0, m_shop.backpackClientId)).setVisible(bag);
+    bagButton.setText(QString(m_kept->inBackpack ? "[X] " : "[  ] ") + "Receber dentro de backpack"
+                      + (m_kept->shop.backpackFee > 0 ? format(" (+%s)", amountText(m_kept->shop.backpackFee)) : ""));
+    bagButton.setColor(m_kept->inBackpack ? palette::success : palette::text);
+    ItemWidget(m_window["bagIcon"]).setItemId(std::max(0, m_kept->shop.backpackClientId)).setVisible(bag);
 
-    const Widget sellAll = m_window["sellAllButton"].setVisible(m_tab == u"SELL" || m_shop.pokemonMode);
-    if (m_shop.pokemonMode) {
-        const auto [count, total] = m_shop.sellAllPokemon();
+    const Widget sellAll = m_window["sellAllButton"].setVisible(m_kept->tab == u"SELL" || m_kept->shop.pokemonMode);
+    if (m_kept->shop.pokemonMode) {
+        const auto [count, total] = m_kept->shop.sellAllPokemon();
         sellAll.setText(format("Vender todos (%d - %s gp)", count, amountText(total))).setEnabled(count > 0);
     } else {
-        const qint64 total = m_shop.sellTotal();
-        sellAll.setText(format("Vender tudo (%s%s)", amountText(total), m_shop.suffix())).setEnabled(total > 0);
+        const qint64 total = m_kept->shop.sellTotal();
+        sellAll.setText(format("Vender tudo (%s%s)", amountText(total), m_kept->shop.suffix())).setEnabled(total > 0);
     }
     if (m_sellAll.isArmed())
         sellAll.setText("Clique de novo");
@@ -153,29 +161,31 @@ void Mart::drawControls()
 
 void Mart::drawHint(int cards)
 {
-    const QString discount = QString::number(m_shop.discount);
+    const QString discount = QString::number(m_kept->shop.discount);
     QString hint;
-    if (m_shop.pokemonMode) {
-        hint = m_shop.pokemon.empty() ? "Voce nao tem pokemons na equipe para vender."
-               : cards == 0           ? "Nada encontrado."
+    if (m_kept->shop.pokemonMode) {
+        hint = m_kept->shop.pokemon.empty() ? "Voce nao tem pokemons na equipe para vender."
+               : cards == 0                 ? "Nada encontrado."
                             : "Passe o mouse para ver IVs, natureza e Tera. O botao do cadeado protege o pokemon "
                               "(equipe ou PC) da venda.";
     } else if (cards == 0) {
-        hint = m_tab == u"SELL" && m_onlyOwned ? format("Voce nao tem nada que o %s compra.", m_shop.merchant)
-                                               : QString("Nada encontrado.");
-    } else if (m_tab == u"SELL") {
-        hint = m_shop.currency == Currency::Gold ? "O valor da venda vai para o gp do seu VivoRuzo."
-                                                 : "O valor da venda vira tokens.";
-    } else if (m_tab == u"VIP") {
-        hint = m_shop.vip ? format("Precos VIP: %s%% de desconto.", discount)
-                          : format("So para VIP (premium): %s%% mais barato.", discount);
-    } else if (m_shop.currency == Currency::Points) {
-        hint = format("Precos em %s.", m_shop.pointsLabel.isEmpty() ? QString("pontos") : m_shop.pointsLabel);
-    } else if (m_shop.currency == Currency::Tokens) {
+        hint = m_kept->tab == u"SELL" && m_kept->onlyOwned
+                   ? format("Voce nao tem nada que o %s compra.", m_kept->shop.merchant)
+                   : QString("Nada encontrado.");
+    } else if (m_kept->tab == u"SELL") {
+        hint = m_kept->shop.currency == Currency::Gold ? "O valor da venda vai para o gp do seu VivoRuzo."
+                                                       : "O valor da venda vira tokens.";
+    } else if (m_kept->tab == u"VIP") {
+        hint = m_kept->shop.vip ? format("Precos VIP: %s%% de desconto.", discount)
+                                : format("So para VIP (premium): %s%% mais barato.", discount);
+    } else if (m_kept->shop.currency == Currency::Points) {
+        hint =
+            format("Precos em %s.", m_kept->shop.pointsLabel.isEmpty() ? QString("pontos") : m_kept->shop.pointsLabel);
+    } else if (m_kept->shop.currency == Currency::Tokens) {
         hint = "Precos em tokens. Itens \"surpresa\" saem aleatorios.";
     } else {
-        hint = m_shop.vip ? format("Voce e VIP: na aba VIP tudo sai %s%% mais barato.", discount)
-                          : QString("Precos normais, pagos com o gp do VivoRuzo.");
+        hint = m_kept->shop.vip ? format("Voce e VIP: na aba VIP tudo sai %s%% mais barato.", discount)
+                                : QString("Precos normais, pagos com o gp do VivoRuzo.");
     }
     m_window["hintLabel"].setText(hint);
 }
@@ -183,7 +193,7 @@ void Mart::drawHint(int cards)
 void Mart::sellAll()
 {
     if (m_sellAll.confirms())
-        m_shop.pokemonMode ? m_channel.send("SELLALLPOKE") : m_channel.send("SELL", 0, 0);
+        m_kept->shop.pokemonMode ? m_channel.send("SELLALLPOKE") : m_channel.send("SELL", 0, 0);
 }
 
 } // namespace velmo::mart

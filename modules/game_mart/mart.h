@@ -38,13 +38,18 @@ private:
 
     void sellAll();
 
+    /// The last shop and the player's choices in it, which a reload keeps.
+    struct Kept {
+        Shop shop;
+        bool received = false;
+        QString tab = "FREE";
+        bool onlyOwned = true;
+        bool inBackpack = false;
+    };
+
     Channel m_channel;
     FeatureWindow m_window;
-    Shop m_shop;
-    bool m_received = false;
-    QString m_tab = "FREE";
-    bool m_onlyOwned = true;
-    bool m_inBackpack = false;
+    std::shared_ptr<Kept> m_kept = std::make_shared<Kept>();
     TwoClick m_pokemonSale{*this, 4s, [this] { redraw(); }};
     TwoClick m_sellAll{*this, 3s, [this] { redraw(); }};
     Timer m_scrollBack;

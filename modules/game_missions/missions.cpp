@@ -9,6 +9,11 @@ VELMO_MODULE(game_missions, velmo::missions::Missions)
 namespace velmo::missions {
 namespace {
 
+/// The page that the player last chose in this game.
+struct KeptPage {
+    std::optional<int> page;
+};
+
 constexpr int OPCODE = 103;
 constexpr auto HOTKEY = "Ctrl+Shift+Q";
 
@@ -57,6 +62,14 @@ void Missions::init()
         m_window.hide();
         onHidden();
     });
+    // A reload reads the board's messages again and stays on the player's page.
+    if (const std::optional<int> page = game().keptForGame<KeptPage>()->page)
+        m_page = Page(*page);
+    scope().onExit([this] {
+        if (game().isOnline())
+            game().keptForGame<KeptPage>()->page = int(m_page);
+    });
+    scope().reopenAfterReload(m_window, "missions", m_channel);
 }
 
 void Missions::wire(const Widget& window)

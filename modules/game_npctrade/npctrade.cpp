@@ -51,8 +51,7 @@ void NpcTradeWindow::init()
     if (const auto player = game().localPlayer())
         m_capacity = player->stats.freeCapacity;
     selectTab(TradeType::Buy);
-    if (game().isOnline() && kept().open)
-        show();
+    scope().reopenAfterReload(m_window, "npctrade", [this] { show(); });
 }
 
 void NpcTradeWindow::wire(const Widget& window)

@@ -4,6 +4,7 @@
 #include "game_phone/rules.h"
 #include "gamelib/digits.h"
 #include "gamelib/formatting.h"
+#include "gamelib/gamelib.h"
 #include "gamelib/goods.h"
 
 #include <algorithm>
@@ -11,6 +12,11 @@
 
 namespace velmo::phone {
 namespace {
+
+/// The sell currency that the player last chose, as a logout and a reload leave it.
+struct KeptCurrency {
+    int currency = 0;
+};
 
 constexpr qint64 OwnOffers = -2;
 constexpr Color Active = Color::rgb(0x5fd35f);
@@ -50,6 +56,7 @@ Market::Market(Phone& phone) : PhoneApp(phone)
     const Channel& channel = phone.channel();
     channel.on("MKT", [this](const Message& message) { showMarket(message); });
     channel.on("SELLLIST", [this](const Message& message) { showSellList(message); });
+    m_currency = phone.lib().keptForRun<KeptCurrency>().currency;
 }
 
 void Market::wire(const Widget& window)
@@ -276,6 +283,7 @@ void Market::updateSellPanel()
 void Market::nextCurrency()
 {
     m_currency = cycled(m_currency, 1, std::ssize(MarketCurrencies));
+    m_phone.lib().keptForRun<KeptCurrency>().currency = m_currency;
     m_phone.cancelConfirm();
     phoneWindow()["sellButton"].setText("Anunciar");
     updateSellPanel();

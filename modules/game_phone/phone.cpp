@@ -54,6 +54,7 @@ void Phone::init()
     scope().key(HOTKEY, [this] { toggle(); });
     module<topmenu::TopMenu>().addGameButton(scope(), {"phoneButton", format("Celular / Notebook.\nAtalho: %s", HOTKEY),
                                                        "images/topbutton", [this] { toggle(); }});
+    scope().reopenAfterReload(m_window, "phone", m_channel);
 }
 
 void Phone::wire(const Widget& window)

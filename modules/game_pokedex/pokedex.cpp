@@ -27,6 +27,7 @@ void Pokedex::init()
     m_window = scope().window("pokedex", [this](const Widget& window) { wireWindow(window); });
     scope().prepareAtGameStart(m_window);
     m_channel = scope().channel(OPCODE);
+    scope().reopenAfterReload(m_window, "pokedex", m_channel);
     listen();
     scope().onGameStart([this] {
         module<topmenu::TopMenu>().addGameButton(

@@ -13,6 +13,11 @@ VELMO_MODULE(game_pokemonbar, velmo::pokemonbar::PokemonBar)
 namespace velmo::pokemonbar {
 namespace {
 
+/// The last list of names that the server sent in this game.
+struct KeptNames {
+    std::optional<QString> message;
+};
+
 constexpr int OPCODE = 53;
 constexpr QPoint DefaultPlace{10, 210};
 constexpr auto PhonePlacedKey = "velmoPkbV2";
@@ -28,9 +33,13 @@ void PokemonBar::init()
     scope().on(game().map().healthChanged, [this](const CreaturePtr& creature) { onHealthChanged(*creature); });
     // Every message is the whole list of names, in the old comma form.
     scope().channel(OPCODE).otherwise([this](const Message& message) {
+        game().keptForGame<KeptNames>()->message = message.text();
         m_roster.readNames(message);
         refreshBar();
     });
+    // The server sends the names on entering the game only, so a reload reads the last list again.
+    if (const std::optional<QString> names = game().keptForGame<KeptNames>()->message; names && game().isOnline())
+        m_roster.readNames(Message(*names));
     scope().onGameEnd([this] {
         m_roster = {};
         refreshBar();

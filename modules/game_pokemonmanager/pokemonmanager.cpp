@@ -36,10 +36,11 @@ void PokemonManager::init()
     scope().onGameEnd([this] { onGameEnd(); }, Order::Front);
     // The page that was shown comes back with the window.
     scope().onExit([this] { game().keptForGame<KeptPage>()->name = m_pageName; });
-    scope().reopenAfterReload(m_window, "pokemonmanager", [this] {
-        show();
-        if (const QString page = std::exchange(game().keptForGame<KeptPage>()->name, {}); !page.isEmpty())
-            showPage(page);
+    // The team comes back from the messages that brought it, and the window asks nothing.
+    scope().reopenAfterReload(m_window, "pokemonmanager", m_channel, [this] {
+        m_window.show();
+        const QString page = std::exchange(game().keptForGame<KeptPage>()->name, {});
+        showPage(page.isEmpty() ? QString("summary") : page);
     });
 }
 
@@ -75,6 +76,7 @@ void PokemonManager::route()
 void PokemonManager::onGameStart()
 {
     m_channel = gameScope().channel(OPCODE, SinglePart, OneRecord);
+    scope().keepForReload(m_window, "pokemonmanager", m_channel);
     route();
     for (const auto& [layout, page] : m_pages)
         page->listen(m_channel);

@@ -11,6 +11,11 @@ VELMO_MODULE(game_pokemons, velmo::pokemons::Pokemons)
 namespace velmo::pokemons {
 namespace {
 
+/// The last team that the server sent in this game.
+struct KeptTeam {
+    std::optional<QString> message;
+};
+
 constexpr int OPCODE = 91;
 constexpr auto ModeKey = "velmoTeamMode";
 
@@ -48,7 +53,10 @@ void Pokemons::init()
     // After a reload the containers' windows are made again, the team's too, which stays hidden.
     m_container->adoptOpen();
     m_channel = scope().channel(OPCODE);
-    m_channel.on("TEAM", [this](const Message& message) { onTeam(message); });
+    m_channel.on("TEAM", [this](const Message& message) {
+        game().keptForGame<KeptTeam>()->message = message.text();
+        onTeam(message);
+    });
     scope().onGameEnd([this] { hide(); });
     scope().key("Ctrl+Shift+P", [this] { toggle(); });
     scope().wrap(module<interface::GameInterface>().onUseWith,
@@ -58,10 +66,16 @@ void Pokemons::init()
                      else
                          next(clicked, at);
                  });
-    // The server sends the team on entering the game, so after a reload it has to be asked for.
-    if (game().isOnline())
-        requestTeam();
-    scope().reopenAfterReload(m_window, "pokemons", [this] { toggle(); });
+    // The server sends the team on entering the game only; after a reload the last one is drawn again, once the
+    // team bar is back too.
+    if (const std::optional<QString> team = game().keptForGame<KeptTeam>()->message)
+        scope().defer([this, team = *team] { onTeam(Message(team)); });
+    // With the team kept, the reopened window asks nothing.
+    scope().reopenAfterReload(m_window, "pokemons", [this] {
+        m_window.show();
+        openContainer();
+        refreshCards();
+    });
 }
 
 void Pokemons::show()

@@ -22,12 +22,14 @@ void PokePark::init()
 {
     m_window = scope().window("pokepark", [this](const Widget& window) { wire(window); });
     // Every message is the list of species for sale, and opens the shop on it.
-    scope().channel(OPCODE).otherwise([this](const Message& message) {
+    const Channel channel = scope().channel(OPCODE);
+    channel.otherwise([this](const Message& message) {
         m_species = offeredSpecies(message.commaList());
         show();
         showPokes();
     });
     scope().onGameEnd([this] { hide(); });
+    scope().reopenAfterReload(m_window, "pokepark", channel);
 }
 
 void PokePark::wire(const Widget& window)

@@ -35,7 +35,10 @@ void Profissoes::init()
     log::info("[Profissoes] Modulo carregado. Atalho: Ctrl+J. OPCODE=%d", OPCODE);
     scope().onGameStart([this] { onGameStart(); }, Order::Front);
     scope().onGameEnd([this] { hide(); }, Order::Front);
-    scope().reopenAfterReload(m_window, "profissoes", [this] { toggle(); });
+    scope().reopenAfterReload(m_window, "profissoes", m_channel, [this] {
+        m_window.show();
+        drawWindow();
+    });
 }
 
 void Profissoes::onGameStart()
@@ -73,6 +76,7 @@ void Profissoes::request()
 void Profissoes::listen()
 {
     m_channel = gameScope().channel(OPCODE, SinglePart, OneRecord);
+    scope().keepForReload(m_window, "profissoes", m_channel);
     // Each record is one line, and every one of them changes what the windows show.
     const auto on = [this](const QString& tag, std::function<void(const Record&)> read) {
         m_channel.on(tag, [this, read = std::move(read)](const Message& message) {

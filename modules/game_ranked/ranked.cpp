@@ -28,6 +28,7 @@ void Ranked::init()
     m_channel = scope().channel(OPCODE);
     listen();
     m_window = scope().window("RankedWindow", [this](const Widget& window) { wireWindow(window); });
+    scope().reopenAfterReload(m_window, "RankedWindow", m_channel);
     m_match.emplace(*this, m_channel);
     module<topmenu::TopMenu>().addGameButton(
         scope(), {"rankedButton", "Ranked 1v1 (!ranked)", "/images/topbuttons/velmo/ranked", [this] { toggle(); }});

@@ -51,7 +51,7 @@ void RorozOrurevez::init()
     });
     if (kept().record)
         addButton();
-    scope().reopenAfterReload(m_panel, "rorozorurevez", [this] { show(); });
+    scope().reopenAfterReload(m_panel, "rorozorurevez", [this] { show(true); });
 }
 
 void RorozOrurevez::wire(const Widget& panel)

@@ -40,6 +40,10 @@ void TeraMoves::init()
         m_window.hide();
     });
     linkManager();
+    scope().reopenAfterReload(m_window, "teramoves", m_channel, [this] {
+        m_window.show();
+        refresh();
+    });
 }
 
 void TeraMoves::wire(const Widget& window)

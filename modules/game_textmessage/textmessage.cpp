@@ -5,6 +5,7 @@
 #include "game_textmessage/message_styles.h"
 #include "gamelib/chat_console.h"
 #include "gamelib/game_screen.h"
+#include "gamelib/gamelib.h"
 
 VELMO_MODULE(game_textmessage, velmo::textmessage::TextMessage)
 
@@ -27,7 +28,7 @@ void TextMessage::init()
 
 void TextMessage::displayMessage(MessageMode mode, const QString& text)
 {
-    if (!game().isOnline() || !messageTypes().contains(mode))
+    if (!game().isOnline() || !messageTypes().contains(mode) || lib().isReplaying())
         return;
     const MessageSettings& style = messageTypes().at(mode);
 

@@ -34,7 +34,8 @@ void TmSystem::init()
 {
     m_window = scope().window("tmsystem", [this](const Widget& window) { wire(window); });
     // The message is a run of fields with no tag to route by.
-    scope().channel(OPCODE, MultiPart).otherwise([this](const Message& message) {
+    const Channel channel = scope().channel(OPCODE, MultiPart);
+    channel.otherwise([this](const Message& message) {
         m_offer = TmOffer::read(message.text());
         const TmMove* again = m_move ? m_offer.find(m_move->name) : nullptr;
         m_move = again ? std::optional(*again) : std::nullopt;
@@ -45,6 +46,7 @@ void TmSystem::init()
     scope().wrap(ui().menuOption, [this](const auto& next, const PopupMenu::Option& option) {
         return option.text != u"EV System" && option.text != tr("EV System") && next(option);
     });
+    scope().reopenAfterReload(m_window, "tmsystem", channel);
 }
 
 void TmSystem::wire(const Widget& window)

@@ -57,6 +57,7 @@ void Token::init()
     m_channel = scope().channel(OPCODE);
     m_channel.otherwise([this](const Message&) { showApps(); });
     scope().onGameEnd([this] { hide(); });
+    scope().reopenAfterReload(m_window, "token", m_channel);
 }
 
 void Token::hide()

@@ -26,6 +26,7 @@ void Tutorial::init()
 {
     m_guide = readGuide(resources().readJson(scope().folder() + "/guia_conteudo.json").value_or(QJsonObject()));
     m_window = scope().window("tutorial", [this](const Widget& window) { wire(window); });
+    scope().reopenAfterReload(m_window, "tutorial", [this] { show(); });
     module<topmenu::TopMenu>().addGameButton(
         scope(), {"velmoGuideButton", "Guia do servidor (Ctrl+Shift+H)", "imgs/guia", [this] { toggle(); }});
     scope().key(HOTKEY, [this] { toggle(); });

@@ -45,6 +45,7 @@ void Tv::init()
         hide();
         stopWatching();
     });
+    scope().reopenAfterReload(m_window, "tv", m_channel);
 }
 
 void Tv::receive(const Message& message)

@@ -44,7 +44,10 @@ void Varas::init()
     });
     // Full screen shares the key, and both switch on the same press.
     scope().key("Ctrl+Shift+F", [this] { toggle(); });
-    scope().reopenAfterReload(m_full, "varas", [this] { toggle(); });
+    scope().reopenAfterReload(m_full, "varas", m_channel, [this] {
+        active().show();
+        refresh();
+    });
 }
 
 void Varas::wireButtons(const Widget& window)

@@ -30,11 +30,12 @@ QString orElse(const QString& text, const char* fallback)
 
 void VelmoAuto::init()
 {
+    scope().onGameStart([this] { m_state = game().keptForGame<AutoState>(); }, Order::Front);
     m_channel = scope().channel(OPCODE);
     listen();
     m_window.init();
     scope().on(m_queue.thrown, [this](const QString& name) {
-        m_state.lastInfo = "Bola em " + name;
+        m_state->lastInfo = "Bola em " + name;
         drawPanels();
     });
 
@@ -44,10 +45,10 @@ void VelmoAuto::init()
     scope().key(root, "Ctrl+Shift+K", [this] { toggleWindow(); });
     scope().onGameStart([this] { createPanels(); });
     scope().onGameEnd([this] {
-        m_state = {};
+        *m_state = {};
         m_queue.clear();
     });
-    scope().reopenAfterReload(m_window.feature(), "ABWindow", [this] { openWindow(); });
+    scope().reopenAfterReload(m_window.feature(), "ABWindow", [this] { openWindow(true); });
 }
 
 QString VelmoAuto::ballKey() const
@@ -93,33 +94,33 @@ void VelmoAuto::createPanels()
 void VelmoAuto::listen()
 {
     m_channel.on("THROW", [this](const Message& message) {
-        if (m_state.ballOn)
+        if (m_state->ballOn)
             m_queue.add(message.head());
     });
     m_channel.on("SHOW", [this](const Message& message) { onPanelOrder(true, message.head().text(2) == u"target"); });
     m_channel.on("HIDE", [this](const Message& message) { onPanelOrder(false, message.head().text(2) == u"target"); });
     m_channel.on("TSTATE", [this](const Message& message) {
         const Record head = message.head();
-        m_state.targetOn = head.flag(2);
-        m_state.targetText = head.text(3);
+        m_state->targetOn = head.flag(2);
+        m_state->targetText = head.text(3);
         drawPanels();
     });
 
     // These change what the window shows.
     m_channel.on("BALLS", [this](const Message& message) {
-        m_state.ballList = readBalls(message.head());
+        m_state->ballList = readBalls(message.head());
         draw();
     });
     m_channel.on("LIST", [this](const Message& message) {
-        m_state.pokeList = readSpecies(message);
+        m_state->pokeList = readSpecies(message);
         m_pokeMax = message.head().integer(3, m_pokeMax);
         draw();
     });
     m_channel.on("RESULTS", [this](const Message& message) {
         const Record head = message.head();
-        m_state.results = readSpecies(message);
-        m_state.resultsQuery = head.text(2);
-        m_state.resultsTotal = head.integer(3);
+        m_state->results = readSpecies(message);
+        m_state->resultsQuery = head.text(2);
+        m_state->resultsTotal = head.integer(3);
         draw();
     });
     m_channel.on("OFF", [this](const Message& message) {
@@ -156,15 +157,15 @@ QString VelmoAuto::refusal() const
 {
     if (const Ball* ball = chosenBall(); ball && ball->count <= 0)
         return format("Voce nao tem %s. Escolha outra bola na janela (botao direito no quadro).", ball->name);
-    if (modeKey() == u"lista" && m_state.pokeList.empty())
+    if (modeKey() == u"lista" && m_state->pokeList.empty())
         return "Sua lista do Auto Ball esta vazia. Adicione pokemons na janela (botao direito no quadro).";
     return {};
 }
 
 void VelmoAuto::switchBall(bool on)
 {
-    m_state.ballOn = on;
-    m_state.lastInfo.clear();
+    m_state->ballOn = on;
+    m_state->lastInfo.clear();
     m_queue.clear();
 }
 
@@ -172,21 +173,21 @@ void VelmoAuto::toggleBall()
 {
     if (!game().isOnline())
         return;
-    if (const QString reason = refusal(); !m_state.ballOn && !reason.isEmpty())
+    if (const QString reason = refusal(); !m_state->ballOn && !reason.isEmpty())
         return module<TextMessage>().displayFailureMessage(reason);
-    switchBall(!m_state.ballOn);
+    switchBall(!m_state->ballOn);
     sendSettings();
-    module<TextMessage>().displayStatusMessage(m_state.ballOn ? "Auto Ball ligado." : "Auto Ball desligado.");
+    module<TextMessage>().displayStatusMessage(m_state->ballOn ? "Auto Ball ligado." : "Auto Ball desligado.");
 }
 
 void VelmoAuto::toggleTarget()
 {
     if (!game().isOnline())
         return;
-    m_state.targetOn = !m_state.targetOn;
-    m_state.targetText.clear();
-    m_channel.send("TGT", int(m_state.targetOn));
-    module<TextMessage>().displayStatusMessage(m_state.targetOn ? "Auto Target ligado." : "Auto Target desligado.");
+    m_state->targetOn = !m_state->targetOn;
+    m_state->targetText.clear();
+    m_channel.send("TGT", int(m_state->targetOn));
+    module<TextMessage>().displayStatusMessage(m_state->targetOn ? "Auto Target ligado." : "Auto Target desligado.");
     drawPanels();
 }
 
@@ -204,13 +205,13 @@ void VelmoAuto::setMode(const QString& key)
 
 void VelmoAuto::sendSettings()
 {
-    m_channel.send("SET", int(m_state.ballOn), ballKey(), modeKey());
+    m_channel.send("SET", int(m_state->ballOn), ballKey(), modeKey());
     draw();
 }
 
 void VelmoAuto::clearList()
 {
-    if (!m_state.pokeList.empty())
+    if (!m_state->pokeList.empty())
         m_channel.send("CLEAR");
 }
 
@@ -236,11 +237,11 @@ void VelmoAuto::drawPanels()
     const Ball* ball = chosenBall();
     const QString stock = ball ? format("%s x%d  |  %s", ball->name, ball->count, modeOf(modeKey()).shortText)
                                : "Botao direito: lista e ajustes";
-    m_ballPanel.widget.setOn(m_state.ballOn).set("warning", ball && ball->count == 0);
-    m_ballPanel.widget["info"].setText(m_state.lastInfo.isEmpty() ? stock : m_state.lastInfo);
-    m_targetPanel.widget.setOn(m_state.targetOn);
-    m_targetPanel.widget["info"].setText(m_state.targetOn ? orElse(m_state.targetText, "Procurando...")
-                                                          : "Clique ou Ctrl+Shift+X");
+    m_ballPanel.widget.setOn(m_state->ballOn).set("warning", ball && ball->count == 0);
+    m_ballPanel.widget["info"].setText(m_state->lastInfo.isEmpty() ? stock : m_state->lastInfo);
+    m_targetPanel.widget.setOn(m_state->targetOn);
+    m_targetPanel.widget["info"].setText(m_state->targetOn ? orElse(m_state->targetText, "Procurando...")
+                                                           : "Clique ou Ctrl+Shift+X");
 }
 
 } // namespace velmo::velmoauto

@@ -31,12 +31,12 @@ public:
     Q_INVOKABLE void toggleBallPanel() { setShown(m_ballPanel, !isBallPanelShown()); }
     Q_INVOKABLE void toggleTargetPanel() { setShown(m_targetPanel, !m_targetPanel.widget.isShown()); }
 
-    const AutoState& state() const { return m_state; }
+    const AutoState& state() const { return *m_state; }
     const Channel& channel() const { return m_channel; }
     int pokeMax() const { return m_pokeMax; }
     QString modeKey() const;
     /// Null while the server has not listed it.
-    const Ball* chosenBall() const { return m_state.ball(ballKey()); }
+    const Ball* chosenBall() const { return m_state->ball(ballKey()); }
     bool isBallPanelShown() const { return m_ballPanel.widget.isShown(); }
 
 private:
@@ -58,7 +58,8 @@ private:
     void drawPanels();
 
     Channel m_channel;
-    AutoState m_state;
+    /// What the server last said, which a reload keeps.
+    std::shared_ptr<AutoState> m_state = std::make_shared<AutoState>();
     int m_pokeMax = 100;
     ThrowQueue m_queue{*this};
     Panel m_ballPanel{"velmoAutoBallHiddenShown"};

@@ -24,6 +24,11 @@ void VelmoHoras::init()
         window["hoursShopButton"].onClick([this] { openShop(); });
     });
     m_channel = scope().channel(OPCODE, SinglePart, OneRecord);
+    // The playtime is kept for the game, so the window comes back without asking.
+    scope().reopenAfterReload(m_window, "velmohoras", [this] {
+        m_window.show();
+        redraw();
+    });
     m_channel.on("ME", [this](const Message& message) {
         state() = Playtime::read(message.record());
         drawTooltip();

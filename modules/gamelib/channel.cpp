@@ -26,7 +26,27 @@ void Channel::sendText(const QString& text) const
         m_game->sendExtended(m_opcode, text);
 }
 
+void Channel::keep(Keeper keeper) const
+{
+    if (const auto routes = m_routes.lock())
+        routes->m_keeper = std::move(keeper);
+}
+
+void Channel::replay(const Message& message) const
+{
+    if (const auto routes = m_routes.lock())
+        routes->dispatch(message);
+}
+
 void Channel::Routes::dispatch(const Message& message) const
+{
+    if (const Keeper keeper = m_keeper)
+        keeper(message, [this, &message] { route(message); });
+    else
+        route(message);
+}
+
+void Channel::Routes::route(const Message& message) const
 {
     // Copies, since a handler may replace itself or end the scope that holds these routes.
     std::vector<Handler> handlers;

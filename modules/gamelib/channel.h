@@ -50,6 +50,12 @@ public:
     /// As it stands.
     void sendText(const QString& text) const;
 
+    /// Sees each whole message before its handlers, which `handle` runs, and after them.
+    using Keeper = std::function<void(const Message& message, const std::function<void()>& handle)>;
+    void keep(Keeper keeper) const;
+    /// Hands a message to the handlers, and to the keeper, as if it had just arrived.
+    void replay(const Message& message) const;
+
     /// The handlers, which the scope keeps alive and feeds with the channel's whole messages.
     class Routes {
     public:
@@ -59,7 +65,10 @@ public:
 
     private:
         friend class Channel;
+        void route(const Message& message) const;
+
         Routing m_routing;
+        Keeper m_keeper;
         QHash<QString, Handler> m_byTag;
         Handler m_otherwise;
     };

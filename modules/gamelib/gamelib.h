@@ -33,6 +33,18 @@ public:
         return value.has_value() ? *std::any_cast<Value>(&value) : value.emplace<Value>();
     }
 
+    /// While a reload reads a window's messages again: what they said once is not said again on screen.
+    bool isReplaying() const { return m_replaying > 0; }
+    struct Replaying {
+        explicit Replaying(GameLib& lib) : m_lib(lib) { ++m_lib.m_replaying; }
+        ~Replaying() { --m_lib.m_replaying; }
+        Replaying(const Replaying&) = delete;
+        Replaying& operator=(const Replaying&) = delete;
+
+    private:
+        GameLib& m_lib;
+    };
+
     /// For a message code of the game protocol that the session does not parse. A taken code is refused
     /// with `std::invalid_argument`, and its first handler stays.
     void registerOpcode(int code, std::function<void(MessageReader&)> handler);
@@ -42,6 +54,7 @@ private:
     bool onOpcode(int code, MessageReader& message);
 
     std::map<std::type_index, std::any> m_kept;
+    int m_replaying = 0;
     std::map<int, std::function<void(MessageReader&)>> m_rawHandlers;
     ExtendedChannels m_channels{[this](int opcode, const QString& text) { game().sendExtended(opcode, text); }};
     MessageModeRegistry m_messageModes;

@@ -42,6 +42,30 @@ struct OpenWindows {
     }
 };
 
+/// What each window's channel brought since the window was last closed, by module and layout.
+struct ChannelReplays {
+    /// Enough for a window's opening and its pages; past it, older copies of a repeated tag go first.
+    static constexpr size_t Limit = 256;
+
+    struct Log {
+        std::vector<std::pair<QString, QString>> messages;
+        bool shown = false;
+
+        void add(const Message& message)
+        {
+            const QString tag = message.head().tag();
+            messages.emplace_back(tag, message.text());
+            if (messages.size() <= Limit)
+                return;
+            const auto repeated = std::ranges::find_if(messages, [this](const auto& entry) {
+                return std::ranges::count(messages, entry.first, &std::pair<QString, QString>::first) > 1;
+            });
+            messages.erase(repeated != messages.end() ? repeated : messages.begin());
+        }
+    };
+    std::map<QString, Log> windows;
+};
+
 } // namespace
 
 ModuleScope::ModuleScope(Module& module) : Scope(module.scheduler()), m_module(module) {}
@@ -111,12 +135,32 @@ Widget ModuleScope::create(const QString& layout, const Widget& parent)
 
 FeatureWindow ModuleScope::window(const QString& layout, std::function<void(const Widget&)> wire)
 {
+    const FeatureWindow window = rememberedWindow(
+        layout,
+        [this] {
+            const auto* screen = client().service<GameScreen>();
+            return screen ? screen->getRootPanel() : client().ui().root();
+        },
+        std::move(wire));
+    // After the module's own handlers, which close the window in their way while it is still shown.
+    onGameEnd([window] { window.hide(); }, Order::Last);
+    return window;
+}
+
+FeatureWindow ModuleScope::clientWindow(const QString& layout, std::function<void(const Widget&)> wire)
+{
+    return rememberedWindow(
+        layout, [this] { return client().ui().root(); }, std::move(wire));
+}
+
+FeatureWindow ModuleScope::rememberedWindow(const QString& layout, std::function<Widget()> parent,
+                                            std::function<void(const Widget&)> wire)
+{
     // One for the window of the day, which a new build replaces.
     const auto remembering = std::make_shared<Subscription>();
     const FeatureWindow window(
-        [this, layout, remembering] {
-            const auto* screen = client().service<GameScreen>();
-            const Widget made = create(layout, screen ? screen->getRootPanel() : client().ui().root());
+        [this, layout, remembering, parent = std::move(parent)] {
+            const Widget made = create(layout, parent());
             // Before the widget goes: a reload finds the window open, while the game's end has hidden it.
             *remembering = onExit([&game = client().game(), made, key = folder() + u'/' + layout] {
                 if (game.isOnline() && made.isShown())
@@ -125,8 +169,6 @@ FeatureWindow ModuleScope::window(const QString& layout, std::function<void(cons
             return made;
         },
         std::move(wire));
-    // After the module's own handlers, which close the window in their way while it is still shown.
-    onGameEnd([window] { window.hide(); }, Order::Last);
     onExit([window] { window.retire(); });
     return window;
 }
@@ -162,6 +204,51 @@ void ModuleScope::reopenAfterReload(const FeatureWindow& window, const QString& 
             if (window.isVisible() && !std::exchange(*settled, true))
                 defer(settle);
         }));
+    });
+}
+
+void ModuleScope::reopenAfterReload(const FeatureWindow& window, const QString& layout, const Channel& channel,
+                                    Action show)
+{
+    keepForReload(window, layout, channel);
+    Game& game = client().game();
+    reopenAfterReload(
+        window, layout,
+        [&game, &lib = m_module.lib(), window, channel, key = folder() + u'/' + layout, show = std::move(show)] {
+            if (show)
+                show();
+            ChannelReplays::Log& log = game.keptForGame<ChannelReplays>()->windows[key];
+            const auto messages = std::exchange(log.messages, {});
+            log.shown = false;
+            const GameLib::Replaying quiet(lib);
+            for (const auto& [tag, text] : messages) {
+                if (game.isOnline())
+                    channel.replay(Message(text));
+            }
+            if (game.isOnline() && !window.isVisible())
+                window.show();
+        });
+}
+
+void ModuleScope::keepForReload(const FeatureWindow& window, const QString& layout, const Channel& channel)
+{
+    Game& game = client().game();
+    const QString key = folder() + u'/' + layout;
+    channel.keep([&game, window, key](const Message& message, const std::function<void()>& handle) {
+        const bool shownBefore = window.isVisible();
+        {
+            ChannelReplays::Log& log = game.keptForGame<ChannelReplays>()->windows[key];
+            // Closed since the last message: what follows belongs to its next opening.
+            if (log.shown && !shownBefore)
+                log.messages.clear();
+            log.add(message);
+        }
+        handle();
+        // A handler may have ended the game, and with it the log.
+        ChannelReplays::Log& log = game.keptForGame<ChannelReplays>()->windows[key];
+        if (shownBefore && !window.isVisible())
+            log.messages.clear();
+        log.shown = window.isVisible();
     });
 }
 

@@ -42,12 +42,22 @@ public:
     Widget create(const QString& layout, const Widget& parent);
     /// A window of the game screen that is built when first needed, wired once by `wire`, and hidden at game end.
     FeatureWindow window(const QString& layout, std::function<void(const Widget&)> wire);
+    /// A window of the client's own, over everything and open in and out of games, which a reload also reopens.
+    FeatureWindow clientWindow(const QString& layout, std::function<void(const Widget&)> wire);
     /// Builds the window, hidden, at every game start, and then `prepare` with it: the largest windows are made with
     /// the game screen, so that their first opening only fills them.
     void prepareAtGameStart(const FeatureWindow& window, std::function<void(const Widget&)> prepare = {});
     /// A window that was open when the modules were reloaded during a game is opened again by `reopen`, in its place.
     /// Call it once the module is ready to draw the window.
     void reopenAfterReload(const FeatureWindow& window, const QString& layout, const Action& reopen);
+    /// The same for a window that the server fills: the messages that `channel` brought since the window was last
+    /// closed are kept for the game, and a reload reads them again. `show`, when given, opens the window first without
+    /// asking the server anything, and the messages then fill it; without it the messages open the window, or else
+    /// the window's own show does.
+    void reopenAfterReload(const FeatureWindow& window, const QString& layout, const Channel& channel,
+                           Action show = {});
+    /// Keeps the messages of a channel made anew at each game start for the reopening above.
+    void keepForReload(const FeatureWindow& window, const QString& layout, const Channel& channel);
 
     Widget box(const MessageBox& box);
     Widget infoBox(const QString& title, const QString& text, Action onOk = {});
@@ -67,6 +77,8 @@ public:
     }
 
 private:
+    FeatureWindow rememberedWindow(const QString& layout, std::function<Widget()> parent,
+                                   std::function<void(const Widget&)> wire);
     Client& client() const;
     Widget question(const MessageBox& asked);
 

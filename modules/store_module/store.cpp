@@ -10,6 +10,11 @@ VELMO_MODULE(store_module, velmo::store::Store)
 namespace velmo::store {
 namespace {
 
+/// The category that the player last chose in this game.
+struct KeptCategory {
+    std::optional<qint64> id;
+};
+
 constexpr int OPCODE = 116;
 constexpr auto Patience = 3s;
 
@@ -35,6 +40,13 @@ void Store::init()
         scope(), {"shopButton", tr("Loja"), "/images/topbuttons/emerald_shop", [this] { toggle(); }, true});
     m_button.setOn(false);
     scope().onGameEnd([this] { hide(); });
+    // A reload reads the shop's messages again and stays on the player's category.
+    m_category = game().keptForGame<KeptCategory>()->id;
+    scope().onExit([this] {
+        if (game().isOnline())
+            game().keptForGame<KeptCategory>()->id = m_category;
+    });
+    scope().reopenAfterReload(m_window, "store_module", m_channel);
 }
 
 void Store::wire(const Widget& window)

@@ -3,19 +3,6 @@
 #include "tools/stress/stress.h"
 
 namespace velmo::stress {
-namespace {
-
-void openEverything(scenario::Stage& stage, FaultWatch& faults)
-{
-    QStringList steps = townVisits(stage.client().resources());
-    // A window that toggles is closed again, so that it covers nothing the next visit needs.
-    for (const QString& opener : windowOpeners(stage.client().modules()))
-        steps << (opener.contains(".toggle") ? format("call %s\n call %s", opener, opener) : "call " + opener);
-    for (const QString& step : steps)
-        faults.attempt(step, [&] { stage.run(step); });
-}
-
-} // namespace
 
 void countLeftovers()
 {

@@ -16,8 +16,11 @@ int main(int argc, char** argv)
             stress::playRandomly(args[1].toUInt(), args[2].toInt(), args.contains("phone"));
         } else if (args == QStringList{"leftovers"}) {
             stress::countLeftovers();
+        } else if (args == QStringList{"reloads"}) {
+            stress::countReloadRequests();
         } else {
-            std::fputs("usage: velmo-stress damage SCENARIO-FILE | random SEED ACTIONS [phone] | leftovers\n", stderr);
+            std::fputs("usage: velmo-stress damage SCENARIO-FILE | random SEED ACTIONS [phone] | leftovers | reloads\n",
+                       stderr);
             return 2;
         }
     } catch (const std::exception& error) {

@@ -59,6 +59,16 @@ QStringList windowOpeners(const ModuleLoader& modules)
     return openers;
 }
 
+void openEverything(scenario::Stage& stage, FaultWatch& faults)
+{
+    QStringList steps = townVisits(stage.client().resources());
+    // A window that toggles is closed again, so that it covers nothing the next visit needs.
+    for (const QString& opener : windowOpeners(stage.client().modules()))
+        steps << (opener.contains(".toggle") ? format("call %s\n call %s", opener, opener) : "call " + opener);
+    for (const QString& step : steps)
+        faults.attempt(step, [&] { stage.run(step); });
+}
+
 QStringList townVisits(const Resources& resources)
 {
     QStringList visits;

@@ -14,6 +14,10 @@ void playRandomly(unsigned seed, int actions, bool phone);
 /// Opens all that can be opened, and compares what is alive after each new login and each reload.
 void countLeftovers();
 
+/// Opens all that can be opened, reloads, and compares what the reload asked of the server with what a game start
+/// asks, and what is on show with what was.
+void countReloadRequests();
+
 /// Keeps the faults that are logged while it lives, and throws them on request.
 class FaultWatch {
 public:
@@ -32,6 +36,9 @@ private:
 /// For each loaded module that has one, the operation that opens its window without arguments: "name.toggle", or else
 /// one of the names that others give it ("toggleWindow", "show", "open", "openWindow", "showApps").
 QStringList windowOpeners(const ModuleLoader& modules);
+
+/// Visits everything in the town and opens each module's window by its operation; only a fault counts.
+void openEverything(scenario::Stage& stage, FaultWatch& faults);
 
 /// The steps that reach what the sandbox's scripts put into the town: a use for each object, a greeting for each NPC.
 QStringList townVisits(const Resources& resources);
