@@ -194,7 +194,11 @@ void ModuleScope::reopenAfterReload(const FeatureWindow& window, const QString& 
         const OpenWindows::Place place = found->second;
         open.windows.erase(found);
         const auto settle = [&game, window, place] {
-            game.keptForGame<OpenWindows>()->restack(window.widget().setPosition(place.position), place.height);
+            // A window where its layout puts it, such as in the middle, keeps following the layout.
+            const Widget made = window.widget();
+            if (made.position() != place.position)
+                made.setPosition(place.position);
+            game.keptForGame<OpenWindows>()->restack(made, place.height);
         };
         reopen();
         if (window.isVisible())
