@@ -77,7 +77,7 @@ TEST_F(SandboxLogin, TheCardPageAnswersForKnownNames)
     const QString url = stage.client().config().siteUrl + "velmo_api/chars.php?names=Nobody,bruno%20mar";
     const auto request = stage.client().http().get(url, 10s, [&](const HttpReply& reply) { body = reply.body; });
     stage.settle();
-    EXPECT_EQ(body, "Bruno Mar|8|128|116|87|57|95|0|2|\n");
+    EXPECT_EQ(body, "Bruno Mar|8|128|116|87|57|95|0|2|Alvorada\n");
 }
 
 TEST_F(SandboxTown, StairsAndTheCaveLeadThereAndBack)
