@@ -274,8 +274,8 @@ bool Rules::fire(const QString& trigger, const QStringList& values)
 void Rules::fireAll(const QString& trigger)
 {
     for (const Rule* rule : rulesOf(trigger)) {
-        if (match(*rule, {}))
-            runFrom(*rule, 0, {});
+        if (const auto matches = match(*rule, {}))
+            runFrom(*rule, 0, *matches);
     }
 }
 

@@ -70,6 +70,16 @@ TEST_F(SandboxRules, AFlowKeepsItsStateAndItsDelays)
     EXPECT_EQ(variables["gold"], "0");
 }
 
+TEST_F(SandboxRules, EveryRuleOfATriggerWithoutFieldsGetsWhatItsConditionsMatched)
+{
+    rules.trigger("start");
+    load("set starter Squirtle|9\n"
+         "on start\n  if starter \"*|*\"\n  out \"$1 at $2\"\n"
+         "on start\n  if starter \"*\"\n  out \"and $1\"\n");
+    rules.fireAll("start");
+    EXPECT_EQ(out, QStringList({"Squirtle at 9", "and Squirtle|9"}));
+}
+
 TEST_F(SandboxRules, OnlyAWholeReferenceIsReplaced)
 {
     load("set gold 7\nset gold_2 8\n"
