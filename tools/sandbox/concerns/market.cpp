@@ -42,6 +42,10 @@ public:
         Rules& rules = world.rules();
         rules.step("market-balance GOLD",
                    [this](const Step& step) { m_balance = std::max<qint64>(0, step.number(0)); });
+        rules.step("market-purse VARIABLE RULE", [this](const Step& step) {
+            m_purse = step.text(0);
+            m_purseRule = step.text(1);
+        });
         rules.step("market-depot ITEM COUNT", [this](const Step& step) {
             m_depot[itemId(step.text(0))] = quint16(std::clamp(step.integer(1), 0, 0xffff));
         });
@@ -103,7 +107,7 @@ private:
 
     void enter()
     {
-        server::MarketEnter message{quint64(m_balance), quint8(std::min(ownOffers(), 255)), {}};
+        server::MarketEnter message{quint64(balance()), quint8(std::min(ownOffers(), 255)), {}};
         for (const auto& [id, count] : m_depot) {
             if (count > 0)
                 message.depot.push_back({id, count});
@@ -153,9 +157,9 @@ private:
             return refuse("Voce ja tem ofertas demais abertas.");
         if (request.kind == Sell && pieces < request.amount)
             return refuse("Voce nao tem itens suficientes no deposito.");
-        if (m_balance < fee + (request.kind == Buy ? total : 0))
+        if (balance() < fee + (request.kind == Buy ? total : 0))
             return refuse("Saldo insuficiente para criar esta oferta.");
-        m_balance -= fee + (request.kind == Buy ? total : 0);
+        move(-(fee + (request.kind == Buy ? total : 0)));
         if (request.kind == Sell)
             pieces -= request.amount;
         m_offers.push_back({.kind = request.kind,
@@ -187,7 +191,7 @@ private:
         if (!offer || !offer->player.isEmpty())
             return refuse("Esta oferta nao existe mais.");
         if (offer->kind == Buy)
-            m_balance += qint64(offer->price) * offer->amount;
+            move(qint64(offer->price) * offer->amount);
         else
             m_depot[offer->itemId] = quint16(std::min(0xffff, m_depot[offer->itemId] + offer->amount));
         remove(offer);
@@ -206,15 +210,15 @@ private:
         const qint64 total = qint64(offer->price) * request.amount;
         quint16& pieces = m_depot[offer->itemId];
         if (offer->kind == Sell) {
-            if (m_balance < total)
+            if (balance() < total)
                 return refuse("Saldo insuficiente para esta compra.");
-            m_balance -= total;
+            move(-total);
             pieces = quint16(std::min(0xffff, pieces + request.amount));
         } else {
             if (pieces < request.amount)
                 return refuse("Voce nao tem itens suficientes no deposito.");
             pieces -= request.amount;
-            m_balance += total;
+            move(total);
         }
         offer->amount -= request.amount;
         if (offer->amount == 0)
@@ -222,8 +226,29 @@ private:
         enter();
     }
 
+    /// The gold that pays, in the script variable of the purse when one is named (the bank's, for instance).
+    qint64 balance() const
+    {
+        return m_purse.isEmpty() ? m_balance : std::max<qint64>(0, toNumber(m_world.variables().value(m_purse)));
+    }
+
+    /// Adds the change to the gold, and tells the purse's rule of it as `do RULE in|out AMOUNT`.
+    void move(qint64 change)
+    {
+        if (change == 0)
+            return;
+        if (m_purse.isEmpty()) {
+            m_balance += change;
+            return;
+        }
+        m_world.variables()[m_purse] = QString::number(balance() + change);
+        m_world.rules().run({"do", {m_purseRule, change > 0 ? "in" : "out", QString::number(std::abs(change))}});
+    }
+
     World& m_world;
     qint64 m_balance = 0;
+    QString m_purse;
+    QString m_purseRule;
     std::map<quint16, quint16> m_depot;
     std::vector<Offer> m_offers;
     quint16 m_lastCounter = 0;
