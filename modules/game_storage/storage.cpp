@@ -103,7 +103,7 @@ void Storage::onRefresh(Refresh refresh)
 {
     m_pc.balances = refresh.balances.value_or(m_pc.balances);
     if (!refresh.hasHeader)
-        return;
+        return drawFooter();
 
     const Refresh before = std::exchange(m_pc.state, std::move(refresh));
     const Refresh& state = m_pc.state;
