@@ -20,10 +20,15 @@ public:
     }
 
 private:
+    struct Line {
+        server::Talk talk;
+        /// The variable that tells whether the speaker is online: the line is said only while it is "1".
+        QString online;
+    };
     struct Room {
         QString name;
         /// What the regulars say, in turn.
-        std::deque<server::Talk> chatter;
+        std::deque<Line> chatter;
         /// Runs while the player is in the channel.
         Timer life;
     };
@@ -56,9 +61,10 @@ private:
         rules.trigger("posted CHANNEL PATTERN");
         rules.trigger("told NAME PATTERN");
         rules.step("channel ID NAME", [this](const Step& step) { m_rooms[step.integer(0)].name = step.text(1); });
-        rules.step("chatter CHANNEL NAME LEVEL TEXT", [this](const Step& step) {
+        rules.step("chatter CHANNEL NAME LEVEL TEXT [ONLINE]", [this](const Step& step) {
             m_rooms[step.integer(0)].chatter.push_back(
-                {step.text(1), quint16(step.integer(2)), MessageMode::Channel, step.text(3), quint16(step.integer(0))});
+                {{step.text(1), quint16(step.integer(2)), MessageMode::Channel, step.text(3), quint16(step.integer(0))},
+                 step.text(4, {})});
         });
         rules.step("open-channel ID", [this](const Step& step) { join(quint16(step.integer(0))); });
         rules.step("close-channel ID", [this](const Step& step) {
@@ -92,12 +98,17 @@ private:
             found->second.life.cancel();
     }
 
+    /// The next line whose speaker is online; one who has left (a kick, say) says nothing until he is back.
     void chat(Room& room)
     {
-        if (room.chatter.empty())
-            return;
-        m_world.send(room.chatter.front());
-        std::ranges::rotate(room.chatter, room.chatter.begin() + 1);
+        for (size_t tried = 0; tried < room.chatter.size(); ++tried) {
+            const Line line = room.chatter.front();
+            std::ranges::rotate(room.chatter, room.chatter.begin() + 1);
+            if (line.online.isEmpty() || m_world.variables().value(line.online) == u"1") {
+                m_world.send(line.talk);
+                return;
+            }
+        }
     }
 
     void hear(const client::Talk& line)
