@@ -34,8 +34,11 @@ void Daycare::init()
     m_channel.on("OPEN", [this](const Message&) { open(); });
     m_channel.on("STATE", [this](const Message& message) {
         m_state = DaycareState::read(message);
-        redraw();
-        startTick();
+        // A closed window is drawn when it opens: a state that only refreshes it builds nothing.
+        if (m_window.isVisible()) {
+            redraw();
+            startTick();
+        }
     });
     m_channel.on("CLOSE", [this](const Message&) { hide(true); });
     m_window = scope().window("daycare", [this](const Widget& window) { wire(window); });
@@ -74,8 +77,7 @@ void Daycare::hide(bool fromServer)
 
 void Daycare::open()
 {
-    if (!m_window.exists())
-        redraw();
+    redraw();
     m_window.show();
     startTick();
 }

@@ -32,15 +32,16 @@ void DungeonTerminal::init()
 void DungeonTerminal::receive(const Message& message)
 {
     if (message.text() == "OPEN") {
-        if (!m_window.exists())
-            redraw();
+        redraw();
         return m_window.show();
     }
     if (message.text() == "CLOSE")
         return hide();
+    // A list for a closed terminal is kept for its opening; drawing it would build the window for nothing.
     if (std::optional<DungeonList> list = DungeonList::read(message)) {
         m_list = std::move(*list);
-        redraw();
+        if (m_window.isVisible())
+            redraw();
     }
 }
 

@@ -27,8 +27,11 @@ void Store::init()
     m_channel.on("STORE", [this](const Message& message) { onStore(message); });
     m_channel.on("BAL", [this](const Message& message) {
         m_content.balance = Balance::read(message.head());
-        drawBalance();
-        drawCards();
+        // A closed shop shows the balance when it opens; drawing it now would build the window for nothing.
+        if (m_window.isVisible()) {
+            drawBalance();
+            drawCards();
+        }
     });
     m_channel.on("OWNED", [this](const Message& message) {
         m_content.markOwned(message.head().number(2));
