@@ -206,7 +206,7 @@ void Rules::loadBody(const Step& line)
     m_written.push_back(line);
 }
 
-void Rules::checkReferences() const
+void Rules::checkReferences()
 {
     QSet<QString> names = m_provided;
     QStringList shapes;
@@ -254,6 +254,7 @@ void Rules::checkReferences() const
             });
         }
     }
+    m_written = {};
 }
 
 void Rules::run(const Step& step)

@@ -33,8 +33,9 @@ public:
     /// A variable that the sandbox sets itself, such as the character's name.
     void provide(const QString& name) { m_provided.insert(name); }
     /// After the last script: throws `StepError`, naming the line, where a step refers to a variable that no loaded
-    /// step sets and that nothing provides, as such a reference would otherwise be sent as it was written.
-    void checkReferences() const;
+    /// step sets and that nothing provides, as such a reference would otherwise be sent as it was written. The steps
+    /// kept for it are let go then.
+    void checkReferences();
 
     bool hasStep(const QString& name) const { return m_steps.contains(name); }
     /// Runs one step as it is written. Throws `StepError`.
