@@ -3,6 +3,8 @@
 #include "gamelib/game_screen.h"
 #include "gamelib/gamelib.h"
 
+#include <QHash>
+
 namespace velmo {
 namespace {
 
@@ -57,9 +59,11 @@ struct ChannelReplays {
             messages.emplace_back(tag, message.text());
             if (messages.size() <= Limit)
                 return;
-            const auto repeated = std::ranges::find_if(messages, [this](const auto& entry) {
-                return std::ranges::count(messages, entry.first, &std::pair<QString, QString>::first) > 1;
-            });
+            QHash<QString, int> perTag;
+            for (const auto& [tag, text] : messages)
+                ++perTag[tag];
+            const auto repeated =
+                std::ranges::find_if(messages, [&perTag](const auto& entry) { return perTag.value(entry.first) > 1; });
             messages.erase(repeated != messages.end() ? repeated : messages.begin());
         }
     };
